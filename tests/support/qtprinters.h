@@ -6,7 +6,9 @@
 #include <ostream>
 
 // Readable Qt strings in GoogleTest's failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 inline void PrintTo(const QStringList& l, std::ostream* os) {
     *os << '{';
     for (qsizetype i = 0; i < l.size(); ++i) {
