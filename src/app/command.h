@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Everything the user can ask of the launcher, by whichever way it comes:
+// a key, a menu item, a button or a relayed command word. Each way names
+// one of these, so a rule about a command holds for all of them.
+enum class Command {
+    // Commands that change the shown list or its file.
+    Save,            // Ctrl+Alt+S, the edit bar's Save
+    Drop,            // files dropped on the list
+    Paste,           // Shift+Ins, "&Paste"
+    NewSublist,      // "&New list", the edit bar's New
+    Rename,          // F6, "Re&name"
+    SetColor,        // F4, "&Set color"
+    Bold,            // "&Bold"
+    EditArguments,   // F9, "Edit arguments"
+    Delete,          // Shift+Del, the edit bar's Delete
+    MoveUp,          // Ctrl+Up, the edit bar's Up
+    MoveDown,        // Ctrl+Down, the edit bar's Down
+    BrowseForEntry,  // "&Browse for selected item"
+    AddFromFile,     // the Browse button
+    EditMode,        // F8, "Edit List m&ode", the Edit list button
+    EditListFile,    // "Edit saved list in notepad"
+    AskSave,         // "List not saved. Save now?" before the list is replaced
+    // Commands that only show, run or switch.
+    Run,
+    RunStayOpen,
+    Copy,
+    Back,
+    Top,
+    QuickSearch,
+    AllListsSearch,
+    FileSystemSearch,
+    RefreshIndex,
+    StayOpen,
+    Tray,
+    OnTop,
+    AutoShowHide,
+    Columns,
+    CheckEntries,
+    Help,
+    ShowDesktop,
+    Lock,
+    Hide,
+    Quit,
+};
+
+namespace command {
+
+// A command that writes the shown list or its file, or changes entries
+// that a later save would write.
+bool changesList(Command c);
+
+// What a relayed command word asks, tested in a fixed order: "quit", then
+// "/showdesktop", "/rescan", "/search" in any case. Other words (a list
+// name, digits, "/hide", "/lock", "/r /...") are read after the recall.
+std::optional<Command> fromWord(const QString& word);
+
+// "/r /rest": the part started as a command line and handled as a word
+// of its own; nothing when the word holds no "/r /".
+std::optional<QString> runPrefixRest(const QString& word);
+
+}  // namespace command
