@@ -116,9 +116,7 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint &&
-            control<ListView>(form_, "List1")->ListItems().Count() == rows_)
-            ++count_;
+        if (e->type() == QEvent::Paint && form_.Model().shown().count() == rows_) ++count_;
         return false;
     }
 
@@ -181,7 +179,7 @@ int runOnce(const QString& folder, int entries, std::int64_t execNs, bool search
         auto t = bench::Clock::now();
         key(control<ListView>(*form, "List1"), Qt::Key_A + (word[0].unicode() - u'a'),
             word.left(1));
-        const int found = control<ListView>(*form, "List1")->ListItems().Count();
+        const int found = form->Model().shown().count();
         probe.expect(found);
         control<ListView>(*form, "List1")->viewport()->repaint();
         if (!probe.painted(found)) return 2;
@@ -190,7 +188,7 @@ int runOnce(const QString& folder, int entries, std::int64_t execNs, bool search
             const double gk = bench::timeTool({"grep", "-ciF", word.left(k).toStdString(), file});
             t = bench::Clock::now();
             control<QLineEdit>(*form, "Text2")->setText(word.left(k));
-            const int n = control<ListView>(*form, "List1")->ListItems().Count();
+            const int n = form->Model().shown().count();
             probe.expect(n);
             control<ListView>(*form, "List1")->viewport()->repaint();
             if (!probe.painted(n)) return 2;

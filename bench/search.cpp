@@ -156,8 +156,7 @@ int main(int argc, char** argv) {
                 ratios.push_back(o / g);
                 if (round == 0)
                     std::printf("  %-10s ours %7.2f ms (%7d rows)  grep %7.2f ms (%s lines)\n",
-                                text.toUtf8().constData(), o,
-                                control<ListView>(form, "List1")->ListItems().Count(), g,
+                                text.toUtf8().constData(), o, form.Model().shown().count(), g,
                                 std::string(counted.substr(0, counted.find('\n'))).c_str());
             }
         }

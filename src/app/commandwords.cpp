@@ -78,8 +78,8 @@ bool Form1::RunDigitSequence(const QString& word) {
         const int entry = commandword::digitEntry(word[i]);
         // A sign, point, exponent or blank, or an entry the list does not
         // have, ends the sequence here.
-        if (entry == 0 || entry > List1->ListItems().Count()) return false;
-        List1->SetSelected(entry, true);
+        if (entry == 0 || entry > model_.shown().count()) return false;
+        model_.shown().setCurrent(entry, true);
         int mode = 0;
         RunSelection(mode, 0, 0);
     }

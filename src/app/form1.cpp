@@ -126,6 +126,7 @@ void Form1::buildControls() {
     connect(mEndEdit, &QPushButton::clicked, this, &Form1::mEndEdit_Click);
     connect(Text2, &QLineEdit::textChanged, this, &Form1::Text2_Change);
 
+    List1->Follow(model_.shown());
     List1->onKeyDown = [this](int& k, int s) { List1_KeyDown(k, s); };
     List1->onKeyPress = [this](int& a) { List1_KeyPress(a); };
     List1->onMouseDown = [this](int b, int s, float x, float y) { List1_MouseDown(b, s, x, y); };

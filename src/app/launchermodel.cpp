@@ -19,12 +19,82 @@ bool LauncherModel::show(const QString& stem, bool held) {
     }
     const bool read = held ? list_.reopen(folder_, stem) : list_.load(folder_, stem);
     view_ = ShownView{read ? ViewKind::List : ViewKind::Nothing, stem};
+    results_ = EditedRows();
+    shown_.show(list_.rows());
     return read;
 }
 
 void LauncherModel::showResults(ViewKind kind) {
     // Searching again from results keeps the list they were reached from.
     view_.kind = kind;
+    // The rows stay on screen until the search finds its own; they are no
+    // list's rows any more.
+    results_ = EditedRows(shown_.snapshot());
+}
+
+void LauncherModel::setResults(std::shared_ptr<const ListRows> rows) {
+    results_ = EditedRows(std::move(rows));
+    shown_.show(std::make_shared<EditedRows>(results_));
+}
+
+void LauncherModel::listChanged(int first, int last) {
+    if (first > last) return;
+    shown_.changed(list_.rows(), first, last);
+}
+
+int LauncherModel::addEntry(const ListEntry& e) {
+    const int i = list_.add(e);
+    shown_.inserted(list_.rows(), i, i);
+    return i;
+}
+
+void LauncherModel::removeEntry(int i) {
+    if (i < 1 || i > list_.count()) return;
+    list_.remove(i);
+    shown_.removed(list_.rows(), i, i);
+}
+
+void LauncherModel::moveEntry(int i, int j) {
+    if (i < 1 || j < 1 || i > list_.count() || j > list_.count() || i == j) return;
+    list_.swap(i, j);
+    listChanged(std::min(i, j), std::max(i, j));
+    shown_.setCurrent(j, true);
+}
+
+void LauncherModel::setEntryTitle(int i, const QString& title) {
+    if (i < 1 || i > list_.count()) return;
+    list_.setTitle(i, title);
+    listChanged(i, i);
+}
+
+void LauncherModel::setEntryField(int i, int k, const QString& text) {
+    if (i < 1 || i > list_.count()) return;
+    list_.setField(i, k, text);
+    listChanged(i, i);
+}
+
+void LauncherModel::setEntryLook(int i, std::uint32_t color, bool bold) {
+    if (i < 1 || i > list_.count()) return;
+    list_.setLook(i, color, bold);
+    listChanged(i, i);
+}
+
+void LauncherModel::markTitle(int i, const QString& mark) {
+    if (i < 1 || i > shown_.count()) return;
+    if (view_.editable()) {
+        list_.markTitle(i, mark);
+        listChanged(i, i);
+        return;
+    }
+    ListEntry& e = results_.change(i);
+    e.title = mark + e.title;
+    shown_.changed(std::make_shared<EditedRows>(results_), i, i);
+}
+
+ListDocument::Rename LauncherModel::renameEntry(int i, const QString& title) {
+    const ListDocument::Rename r = list_.rename(i, title);
+    listChanged(1, list_.count());
+    return r;
 }
 
 LauncherModel::Save LauncherModel::save(const KeepMine& keepMine) {
@@ -38,7 +108,10 @@ LauncherModel::Save LauncherModel::save(const KeepMine& keepMine) {
         case Outside::Kept:
             break;
     }
-    return list_.save() ? Save::Written : Save::Failed;
+    if (!list_.save()) return Save::Failed;
+    // The entries are read back as written; the rows show them so.
+    listChanged(1, list_.count());
+    return Save::Written;
 }
 
 LauncherModel::Outside LauncherModel::settleOutsideChange(bool changing, const KeepMine& keepMine) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/command.h"
+#include "app/shownrows.h"
 #include "app/shownview.h"
 #include "lists/listdocument.h"
 #include "run/runmodes.h"
@@ -35,6 +36,13 @@ public:
     // The list view shows search results of `kind` from here on; the list
     // shown before stays the one a found sublist leads back to.
     void showResults(ViewKind kind);
+    // The rows a search found, in place of those it found before.
+    void setResults(std::shared_ptr<const ListRows> rows);
+
+    // The rows on screen and the current row: the list read, or what a
+    // search found. Every change of the list below reaches them at once.
+    ShownRows& shown() { return shown_; }
+    const ShownRows& shown() const { return shown_; }
 
     // The one place that refuses a command changing the list outside a list
     // read from its file.
@@ -68,10 +76,27 @@ public:
     void setStatusShown(bool on) { statusShown_ = on; }
 
     // ---- the list ----
-    ListDocument& list() { return list_; }
     const ListDocument& list() const { return list_; }
     bool dirty() const { return list_.dirty(); }
     void setDirty(bool on) { list_.setDirty(on); }
+
+    // Edits of the list shown, each made once: the list changes and the
+    // rows on screen follow. Each marks the list changed except where said.
+    // Appends an entry and returns its row.
+    int addEntry(const ListEntry& e);
+    void removeEntry(int i);
+    // Exchanges two entries, fields and look; the moved entry (from i)
+    // becomes the current row, marked.
+    void moveEntry(int i, int j);
+    void setEntryTitle(int i, const QString& title);
+    // k from 1 (Filename) to 5 (Bold).
+    void setEntryField(int i, int k, const QString& text);
+    void setEntryLook(int i, std::uint32_t color, bool bold);
+    // Puts `mark` before a title as shown, in a list or in search results;
+    // a list stays unchanged unless saved afterwards.
+    void markTitle(int i, const QString& mark);
+    // Gives entry i a new title, and a sublist's file the new name.
+    ListDocument::Rename renameEntry(int i, const QString& title);
 
     // Asked, with the list file, when another program changed that file
     // while the list here has changes of its own: true keeps the changes
@@ -133,7 +158,12 @@ public:
 
 private:
     bool show(const QString& stem, bool held);
+    // The list's rows changed: first..last of them.
+    void listChanged(int first, int last);
 
+    ShownRows shown_;
+    // Search results as shown, with the marks put before their titles.
+    EditedRows results_;
     QString folder_;
     ShownView view_;
     bool searchBox_ = false;

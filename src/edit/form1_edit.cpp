@@ -53,19 +53,6 @@ QString notAListName(const QString& name) {
         .arg(shown);
 }
 
-// Draws entry i of the list into row i of the view.
-void drawEntry(ListModel& items, int i, const ListEntry& e) {
-    items.SetText(i, e.title);
-    for (int k = 1; k <= 5; ++k) items.SetSubItem(i, k, e.fields[size_t(k - 1)]);
-    items.SetForeColor(i, e.color);
-    items.SetBold(i, e.bold);
-}
-
-// Appends the list's last entry to the view.
-void drawAdded(ListModel& items, const ListEntry& e) {
-    drawEntry(items, items.Add(e.title), e);
-}
-
 // Starts an editor's command words; a command line naming no program is
 // reported here, a program that does not start by the platform.
 void startEditor(Platform& plat, Dialogs& dlg, const QString& editor, const QString& file) {
@@ -169,7 +156,7 @@ void Form1::applyEditCommands(const editrules::EditCommands& c) {
 // The current row for a command that changes the list: none outside a
 // list loaded from its file.
 int Form1::editableRow(Command c) const {
-    return model_.allows(c) ? List1->SelectedItem() : 0;
+    return model_.allows(c) ? model_.shown().current() : 0;
 }
 
 void Form1::setupEditEvents() {
@@ -244,15 +231,15 @@ bool Form1::mSave_Click() {
 // Copy: the selected entry's full path to the clipboard and to the model.
 void Form1::CopyEntryPath() {
     Timer2->stop();
-    const int cur = List1->SelectedItem();
-    if (cur < 1) {
+    const ShownRows& shown = model_.shown();
+    if (shown.current() < 1) {
         dlg_.message(QStringLiteral("Item selected is not valid."));
         return;
     }
-    if (!List1->Selected(cur)) return;
-    const ListModel& items = List1->ListItems();
-    const std::optional<QString> path =
-        entryrules::copyablePath(items.SubItem(cur, 1), items.SubItem(cur, 2));
+    // Only an entry the user picked: a list just shown has none yet.
+    if (!shown.marked()) return;
+    const std::optional<QString> path = entryrules::copyablePath(
+        shown.rows().field(shown.current(), 1), shown.rows().field(shown.current(), 2));
     // Bare program names, addresses and sublists have no path to copy.
     if (!path) return;
     plat_.setClipboardText(*path);
@@ -277,13 +264,8 @@ void Form1::mnuDelete_Click() {
 
 void Form1::mDelete_Click() {
     if (!model_.allows(Command::Delete)) return;
-    ListModel& items = List1->ListItems();
-    if (items.Count() == 0) return;
-    const int cur = List1->SelectedItem();
-    if (cur >= 1 && List1->Selected(cur)) {
-        model_.list().remove(cur);
-        items.Remove(cur);
-    }
+    if (model_.shown().count() == 0) return;
+    if (const int cur = model_.shown().selected()) model_.removeEntry(cur);
     CheckListOverflow();
     List1->setFocus();
 }
@@ -292,16 +274,11 @@ void Form1::mDelete_Click() {
 // and the moved entry stays the selected one.
 void Form1::moveEntry(int step) {
     if (!model_.allows(step < 0 ? Command::MoveUp : Command::MoveDown)) return;
-    ListModel& items = List1->ListItems();
-    if (items.Count() == 0) return;
-    const int cur = List1->SelectedItem();
-    const int target =
-        editrules::moveTarget(cur, items.Count(), cur >= 1 && List1->Selected(cur), step);
-    if (target > 0) {
-        model_.list().swap(cur, target);
-        items.Swap(cur, target);
-        List1->SetSelected(target, true);
-    }
+    const ShownRows& shown = model_.shown();
+    if (shown.count() == 0) return;
+    const int cur = shown.current();
+    const int target = editrules::moveTarget(cur, shown.count(), shown.marked(), step);
+    if (target > 0) model_.moveEntry(cur, target);
     List1->setFocus();
 }
 
@@ -331,8 +308,7 @@ void Form1::mNew_Click() {
     e.title = name;
     e.color = listfile::kSublistColor;
     e.bold = true;
-    model_.list().add(e);
-    drawAdded(List1->ListItems(), e);
+    model_.addEntry(e);
     GrowForNewEntry();
     mSave_Click();
     const QString file = listfile::pathFor(appPath_, editrules::sublistStem(name));
@@ -352,7 +328,7 @@ void Form1::mnuNew_Click() {
 void Form1::RenameEntry() {
     const int cur = editableRow(Command::Rename);
     if (cur < 1) return;
-    const ListEntry& entry = model_.list().entry(cur);
+    const ListEntry entry = model_.list().entry(cur);
     const QString oldTitle = entry.title;
     const QString answer =
         fieldText(dlg_.input(QString(), QStringLiteral("Rename"), oldTitle).value_or(QString()));
@@ -377,7 +353,7 @@ void Form1::RenameEntry() {
         case LauncherModel::Outside::Kept:
             break;
     }
-    switch (model_.list().rename(cur, answer)) {
+    switch (model_.renameEntry(cur, answer)) {
         case ListDocument::Rename::Done:
             break;
         case ListDocument::Rename::NameTaken:
@@ -395,7 +371,6 @@ void Form1::RenameEntry() {
                              .arg(oldFile, newFile));
             break;
     }
-    drawEntry(List1->ListItems(), cur, model_.list().entry(cur));
     if (isVisible()) List1->setFocus();
 }
 
@@ -410,8 +385,7 @@ void Form1::EditEntryArguments() {
         dlg_.input(QStringLiteral("input arguments"), QString(), model_.list().entry(cur).fields[2])
             .value_or(QString()));
     if (answer.isEmpty() && !dlg_.question(QStringLiteral("Clear arguments?"))) return;
-    model_.list().setField(cur, 3, answer);
-    drawEntry(List1->ListItems(), cur, model_.list().entry(cur));
+    model_.setEntryField(cur, 3, answer);
 }
 
 void Form1::mnuArgs_Click() {
@@ -421,11 +395,9 @@ void Form1::mnuArgs_Click() {
 void Form1::mnuBold_Click() {
     const int cur = editableRow(Command::Bold);
     if (cur < 1) return;
-    ListDocument& list = model_.list();
-    const bool bold = !list.entry(cur).bold;
-    list.setLook(cur, list.entry(cur).color, bold);
-    list.setField(cur, 5, bold ? QStringLiteral("Bold") : QString());
-    drawEntry(List1->ListItems(), cur, list.entry(cur));
+    const ListEntry e = model_.list().entry(cur);
+    model_.setEntryLook(cur, e.color, !e.bold);
+    model_.setEntryField(cur, 5, !e.bold ? QStringLiteral("Bold") : QString());
 }
 
 // ================= colours ==================================================
@@ -433,15 +405,12 @@ void Form1::mnuBold_Click() {
 void Form1::mnuColor_Click() {
     const int cur = editableRow(Command::SetColor);
     if (cur < 1) return;
-    ListModel& items = List1->ListItems();
     Timer2->stop();
     // The dialog opens on the row's own colour, not on the lighter or darker
     // shade it may be drawn in; a row without one opens on the text colour.
-    const std::uint32_t own = items.ForeColor(cur);
-    QColor shown = own != listfile::kDefaultTextColor
-                       ? colorFromValue(own)
-                       : items.data(items.index(cur - 1, 0), Qt::ForegroundRole).value<QColor>();
-    if (!shown.isValid()) shown = List1->palette().color(QPalette::Text);
+    const std::uint32_t own = model_.list().entry(cur).color;
+    const QColor shown =
+        own != listfile::kDefaultTextColor ? colorFromValue(own) : palette().color(QPalette::Text);
     editrules::ColorCodeToRGB(
         std::int32_t(shown.red() + 256 * shown.green() + 65536 * shown.blue()), edit_.mR, edit_.mG,
         edit_.mB);
@@ -458,13 +427,12 @@ void Form1::mnuColor_Click() {
         }
     }
     // However the dialog closed, the row keeps the colour chosen or shown.
-    ListDocument& list = model_.list();
-    const bool dirty = list.dirty();
-    list.setLook(cur, editrules::colorValue(edit_.mR, edit_.mG, edit_.mB), list.entry(cur).bold);
-    list.setField(cur, 4, editrules::colorField(edit_.mR, edit_.mG, edit_.mB));
-    list.setDirty(dirty);
-    drawEntry(items, cur, list.entry(cur));
-    List1->SetSelected(cur, false);
+    const bool dirty = model_.dirty();
+    model_.setEntryLook(cur, editrules::colorValue(edit_.mR, edit_.mG, edit_.mB),
+                        model_.list().entry(cur).bold);
+    model_.setEntryField(cur, 4, editrules::colorField(edit_.mR, edit_.mG, edit_.mB));
+    model_.setDirty(dirty);
+    model_.shown().setMarked(false);
     SaveList();
 }
 
@@ -507,8 +475,7 @@ bool Form1::AddPathEntry(const QString& P) {
     ListEntry entry;
     entry.title = e->title;
     entry.fields = {e->filename, e->path, arguments, QString(), QString()};
-    model_.list().add(entry);
-    drawAdded(List1->ListItems(), entry);
+    model_.addEntry(entry);
     GrowForNewEntry();
     return true;
 }
@@ -544,19 +511,17 @@ void Form1::mnuBrowse_Click() {
     if (ReportUnreadableList(QStringLiteral("Could not add an entry to"))) return;
     const int cur = editableRow(Command::BrowseForEntry);
     if (cur < 1) return;
-    ListDocument& list = model_.list();
+    const ListDocument& list = model_.list();
     const QString file = dlg_.openFileName(QStringLiteral("Look for: ") + list.entry(cur).fields[0],
                                            list.entry(cur).fields[1]);
     if (file.isEmpty()) return;
     const int n = list.count();
     if (!AddPathEntry(file) || list.count() != n + 1) return;
     const ListEntry found = list.entry(n + 1);
-    list.setField(cur, 1, found.fields[0]);
-    list.setField(cur, 2, found.fields[1]);
-    list.setTitle(cur, found.title);
-    list.remove(n + 1);
-    List1->ListItems().Remove(n + 1);
-    drawEntry(List1->ListItems(), cur, list.entry(cur));
+    model_.setEntryField(cur, 1, found.fields[0]);
+    model_.setEntryField(cur, 2, found.fields[1]);
+    model_.setEntryTitle(cur, found.title);
+    model_.removeEntry(n + 1);
     SaveList();
 }
 
@@ -570,11 +535,10 @@ void Form1::mnuEdit_Click() {
 }
 
 void Form1::mnuEditor_Click() {
-    const int cur = List1->SelectedItem();
-    if (cur < 1) return;
-    const ListModel& items = List1->ListItems();
+    const std::optional<ListEntry> row = model_.shown().currentEntry();
+    if (!row) return;
     const entryrules::EntryFields entry =
-        entryrules::fieldsOf(items.SubItem(cur, 1), items.SubItem(cur, 2), items.SubItem(cur, 3));
+        entryrules::fieldsOf(row->fields[0], row->fields[1], row->fields[2]);
     const QString editor =
         config_.editor.trimmed().isEmpty() ? QStringLiteral("notepad.exe") : config_.editor;
     startEditor(plat_, dlg_, editor, editrules::editorFile(entry.filename, entry.path));

@@ -49,12 +49,10 @@ QString Form1::LoadList(QString& name) {
 
 void Form1::DrawLoadedList() {
     ResetListView();
-    List1->ListItems().SetRows(model_.list().rows());
-
     Search().setSearchShown(false);
     if (!EditableView())
         DisableEditCommands();
-    else if (List1->ListItems().Count() == 0)
+    else if (model_.shown().count() == 0)
         SetEmptyListCommands();
     FitWindowToList();
     UpdateDateAndStartTime();

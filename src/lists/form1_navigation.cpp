@@ -68,15 +68,14 @@ void Form1::CheckEntries() {
     if (Search().scanBusy()) return;
     mDate->setText(QStringLiteral("CHECKING IF ENTRIES ARE VALID"));
     repaint();
-    ListModel& items = List1->ListItems();
-    for (int i = 1; i <= items.Count(); ++i) {
-        List1->SetSelected(i, true);
-        const QString file = items.SubItem(i, 1);
+    ShownRows& shown = model_.shown();
+    for (int i = 1; i <= shown.count(); ++i) {
+        shown.setCurrent(i, true);
+        const QString file = shown.rows().field(i, 1);
         if (file.isEmpty()) continue;
-        if (FileExists(entryrules::fullPath(file, items.SubItem(i, 2)))) continue;
+        if (FileExists(entryrules::fullPath(file, shown.rows().field(i, 2)))) continue;
         // The mark only shows; it reaches the file if the list is saved.
-        items.SetText(i, QStringLiteral(" ! ") + items.Text(i));
-        if (EditableView()) model_.list().markTitle(i, QStringLiteral(" ! "));
+        model_.markTitle(i, QStringLiteral(" ! "));
     }
     mDate->setText(QStringLiteral("IF ENTRY STARTS WITH ' ! ' THIS MEANS IT IS NOT VALID."));
 }

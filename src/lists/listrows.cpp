@@ -145,56 +145,38 @@ ResultRows::ResultRows(int sourceCount, LineAt lineAt, TitleOf titleOf, ColorOf 
       titleOf_(std::move(titleOf)),
       colorOf_(std::move(colorOf)) {}
 
-void ResultRows::append(const std::vector<int>& found, const std::vector<std::uint32_t>& colors) {
-    if (!colors.empty() || !colors_.empty()) {
-        colors_.resize(found_.size(), kLineColor);
-        for (size_t k = 0; k < found.size(); ++k)
-            colors_.push_back(k < colors.size() ? colors[k] : kLineColor);
-    }
-    found_.insert(found_.end(), found.begin(), found.end());
-}
-
 void ResultRows::assign(std::vector<int> found) {
     found_ = std::move(found);
-    colors_.clear();
 }
 
-std::optional<QString> ResultRows::line(int index) const {
+std::optional<QString> ResultRows::line(int i) const {
+    const int index = found_[size_t(i - 1)];
     if (index < 0 || index >= sourceCount_ || !lineAt_) return std::nullopt;
     return lineAt_(index);
 }
 
-std::uint32_t ResultRows::colorOf(const std::optional<QString>& line, std::uint32_t given) const {
-    if (given != kLineColor) return given;
-    return line && colorOf_ ? colorOf_(*line) : listfile::kDefaultTextColor;
-}
-
-ListEntry ResultRows::entryFor(int index, std::uint32_t color) const {
+ListEntry ResultRows::entry(int i) const {
     ListEntry e;
-    const std::optional<QString> l = line(index);
+    const std::optional<QString> l = line(i);
     if (l) {
         if (titleOf_) e.title = titleOf_(*l);
         e.fields[0] = *l;
+        if (colorOf_) e.color = colorOf_(*l);
     }
-    e.color = colorOf(l, color);
     return e;
 }
 
-ListEntry ResultRows::entry(int i) const {
-    return entryFor(found_[size_t(i - 1)], givenColor(i));
-}
-
 QString ResultRows::title(int i) const {
-    const std::optional<QString> l = line(found_[size_t(i - 1)]);
+    const std::optional<QString> l = line(i);
     return l && titleOf_ ? titleOf_(*l) : QString();
 }
 
 QString ResultRows::field(int i, int k) const {
     if (k != 1) return {};
-    return line(found_[size_t(i - 1)]).value_or(QString());
+    return line(i).value_or(QString());
 }
 
 std::uint32_t ResultRows::color(int i) const {
-    const std::uint32_t given = givenColor(i);
-    return given != kLineColor ? given : colorOf(line(found_[size_t(i - 1)]), given);
+    const std::optional<QString> l = line(i);
+    return l && colorOf_ ? colorOf_(*l) : listfile::kDefaultTextColor;
 }

@@ -113,17 +113,11 @@ public:
     using LineAt = std::function<QString(int)>;
     using TitleOf = std::function<QString(const QString&)>;
     using ColorOf = std::function<std::uint32_t(const QString&)>;
-    // Marks a row whose colour is that of its line.
-    static constexpr std::uint32_t kLineColor = 0xFFFFFFFFu;
 
     ResultRows(int sourceCount, LineAt lineAt, TitleOf titleOf, ColorOf colorOf = {});
 
-    // Appends rows for the given source lines (from 0); rows past the end of
-    // `colors` take the colour of their line.
-    void append(const std::vector<int>& found, const std::vector<std::uint32_t>& colors = {});
+    // The source lines found (from 0), in the order they are shown.
     void assign(std::vector<int> found);
-    // The row source line `index` gives, coloured `color`.
-    ListEntry entryFor(int index, std::uint32_t color = kLineColor) const;
 
     int count() const override { return int(found_.size()); }
     ListEntry entry(int i) const override;
@@ -133,18 +127,11 @@ public:
     bool bold(int) const override { return false; }
 
 private:
-    std::optional<QString> line(int index) const;
-    // The colour given to a row, or else that of its line.
-    std::uint32_t colorOf(const std::optional<QString>& line, std::uint32_t given) const;
-    std::uint32_t givenColor(int i) const {
-        return size_t(i - 1) < colors_.size() ? colors_[size_t(i - 1)] : kLineColor;
-    }
+    std::optional<QString> line(int i) const;
 
     int sourceCount_;
     LineAt lineAt_;
     TitleOf titleOf_;
     ColorOf colorOf_;
     std::vector<int> found_;
-    // Colours given with the rows; empty when every row has its line's.
-    std::vector<std::uint32_t> colors_;
 };

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "app/shownrows.h"
 #include "run/keycodes.h"
 
 namespace {
@@ -50,26 +51,36 @@ ListView::ListView(QWidget* parent) : QTreeView(parent) {
     model_.SetBackground(palette().color(QPalette::Base));
 }
 
-int ListView::SelectedItem() const {
-    const QModelIndex cur = currentIndex();
-    return cur.isValid() ? cur.row() + 1 : 0;
+void ListView::Follow(ShownRows& shown) {
+    if (shown_) disconnect(shown_, nullptr, this, nullptr);
+    shown_ = &shown;
+    model_.Follow(shown);
+    // After the rows: the current row is drawn on the rows it belongs to.
+    for (auto signal : {&ShownRows::reset, &ShownRows::currentChanged})
+        connect(&shown, signal, this, &ListView::drawCurrent);
+    for (auto signal : {&ShownRows::rowsInserted, &ShownRows::rowsRemoved})
+        connect(&shown, signal, this, &ListView::drawCurrent);
+    drawCurrent();
 }
 
-bool ListView::Selected(int i) const {
-    if (i < 1 || i > model_.Count()) return false;
-    return selectionModel()->isRowSelected(i - 1, QModelIndex());
-}
-
-void ListView::SetSelected(int i, bool on) {
-    if (i < 1 || i > model_.Count()) return;
-    const QModelIndex idx = model_.index(i - 1, 0);
-    if (on) {
-        selectionModel()->setCurrentIndex(
-            idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        scrollTo(idx);
-    } else {
-        selectionModel()->select(idx, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+void ListView::drawCurrent() {
+    if (!shown_) return;
+    const int row = shown_->current();
+    if (row < 1 || row > model_.Count()) {
+        selectionModel()->clear();
+        return;
     }
+    const QModelIndex idx = model_.index(row - 1, 0);
+    selectionModel()->setCurrentIndex(
+        idx, shown_->marked() ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                              : QItemSelectionModel::Clear);
+    scrollTo(idx);
+}
+
+void ListView::reportCurrent() {
+    const QModelIndex cur = currentIndex();
+    if (!shown_ || !cur.isValid()) return;
+    shown_->setCurrent(cur.row() + 1, selectionModel()->isRowSelected(cur.row(), QModelIndex()));
 }
 
 void ListView::SetColumnWidth(int c, int twips) {
@@ -136,32 +147,27 @@ void ListView::keyPressEvent(QKeyEvent* e) {
             return;
         }
     }
-    // Enter would only emit activated(), which nothing uses.
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        e->accept();
-        return;
+    // The view's own keys: only the moves the launcher relies on. Its copy
+    // and select-all shortcuts, Home, End and the rest stay off; the
+    // launcher has keys of its own for what they would do.
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    switch (e->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if (mods != Qt::NoModifier) break;
+            QTreeView::keyPressEvent(e);
+            reportCurrent();
+            return;
+        default:
+            if (mods != Qt::NoModifier || text.isEmpty() || !text.at(0).isPrint()) break;
+            keyboardSearch(text);
+            reportCurrent();
+            e->accept();
+            return;
     }
-    QTreeView::keyPressEvent(e);
-}
-
-void ListView::focusInEvent(QFocusEvent* e) {
-    const bool none = !currentIndex().isValid();
-    QTreeView::focusInEvent(e);
-    // Taking the focus chooses no row: a list just shown keeps no current
-    // row, whether the window took the focus before the rows came or after,
-    // so the first key starts from the list's ends.
-    if (none && currentIndex().isValid() && !Selected(SelectedItem()))
-        selectionModel()->clearCurrentIndex();
-}
-
-QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-    // A list just shown has no current row, and the tree view would take
-    // any key to its first row: End goes to the last one at once.
-    if (!currentIndex().isValid() && model_.Count() > 0) {
-        if (action == MoveEnd) return model_.index(model_.Count() - 1, 0);
-        if (action == MoveHome) return model_.index(0, 0);
-    }
-    return QTreeView::moveCursor(action, modifiers);
+    e->ignore();
 }
 
 void ListView::mouseEvent(QMouseEvent* e,
@@ -182,9 +188,13 @@ void ListView::mouseEvent(QMouseEvent* e,
 }
 
 void ListView::mousePressEvent(QMouseEvent* e) {
-    // The view moves its current row first; the handler may then pick the
-    // row from the position itself or replace the whole list.
-    QTreeView::mousePressEvent(e);
+    // A click on a row makes it current first; the handler may then pick
+    // the row from the position itself or replace the whole list. A click
+    // below the rows changes nothing.
+    if (indexAt(e->position().toPoint()).isValid()) {
+        QTreeView::mousePressEvent(e);
+        reportCurrent();
+    }
     mouseEvent(e, onMouseDown, false);
 }
 

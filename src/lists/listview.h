@@ -7,13 +7,17 @@
 
 #include "lists/listmodel.h"
 
-// The main list: a report view over ListModel offering the list-view
-// operations the program relies on (rows by position from 1, six columns
-// whose width 0 hides them, colours, bold, a current row that may exist
-// without its selected mark, hidden headers, type-to-select) and its key and
-// mouse events in the program's own terms: Windows key codes with a
-// modifier sum, button numbers (1 left, 2 right, 4 middle) and positions in
-// twips from the top of the first row.
+class ShownRows;
+
+// The main list: a report view that draws the rows and the current row the
+// launcher's model holds (six columns whose width 0 hides them, colours,
+// bold, a current row with or without its selected mark, hidden headers)
+// and reports its key and mouse events in the program's own terms: Windows
+// key codes with a modifier sum, button numbers (1 left, 2 right, 4 middle)
+// and positions in twips from the top of the first row. Of the view's own
+// behaviour only what the launcher relies on is kept: the arrows and Page
+// keys move the current row, a click picks a row, a typed character
+// selects the next row that begins with it; each move is told to the model.
 class ListView : public QTreeView {
     Q_OBJECT
 
@@ -26,11 +30,9 @@ public:
     ListModel& ListItems() { return model_; }
     const ListModel& ListItems() const { return model_; }
 
-    // The current row (1-based), 0 when there is none.
-    int SelectedItem() const;
-    bool Selected(int i) const;
-    // Marks row i selected (and makes it current), or takes the mark off.
-    void SetSelected(int i, bool on);
+    // Draws the rows and the current row of `shown` from now on; the
+    // user's moves of the current row go to it.
+    void Follow(ShownRows& shown);
 
     bool HideColumnHeaders() const { return isHeaderHidden(); }
     void SetHideColumnHeaders(bool hide) { setHeaderHidden(hide); }
@@ -71,16 +73,19 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void changeEvent(QEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
     void updateGeometries() override;
-    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void applyColumnWidths();
+    // The model's current row and its mark, drawn.
+    void drawCurrent();
+    // The user moved the current row with the view's own keys or a click.
+    void reportCurrent();
     void mouseEvent(QMouseEvent* e, const std::function<void(int, int, float, float)>& handler,
                     bool released);
 
     ListModel model_;
+    ShownRows* shown_ = nullptr;
     std::array<int, ListModel::kColumns> widths_{};
     std::uint32_t backColor_ = kSystemWindowColor;
     double tppX_ = 15, tppY_ = 15;

@@ -22,22 +22,22 @@ RunOutcome Form1::RunEntry(bool keepOpen) {
     facts.keepOpen = keepOpen;
     facts.listEditable = model_.allows(Command::BrowseForEntry);
     RunOutcome out;
-    const int cur = List1->SelectedItem();
-    // Nothing selected (an empty list, say): nothing to run.
-    if (cur < 1) {
+    const std::optional<ListEntry> row = model_.shown().currentEntry();
+    // No row (an empty list, say): nothing to run.
+    if (!row) {
         out.next = runmodes::afterRun(facts);
         return out;
     }
-    const ListModel& items = List1->ListItems();
-    const QString sub1 = items.SubItem(cur, 1);
+    const QString& sub1 = row->fields[0];
     facts.sublist = entryrules::isSublistRow(sub1);
     if (facts.sublist) {
         out.next = runmodes::afterRun(facts);
+        out.sublistTitle = row->title;
         return out;
     }
 
     const entryrules::EntryFields entry =
-        entryrules::fieldsOf(sub1, items.SubItem(cur, 2), items.SubItem(cur, 3));
+        entryrules::fieldsOf(sub1, row->fields[1], row->fields[2]);
     const QString full = entryrules::fullPath(entry.filename, entry.path);
     // There are no drive letters to put before a Path starting at the root.
     QString dir = entry.path;
@@ -86,9 +86,7 @@ void Form1::FollowRun(const RunOutcome& run) {
             // A Yes saves only a list loaded from its file, never search
             // results; changes that could not be saved stay on screen.
             if (!AskSaveList()) break;
-            const int cur = List1->SelectedItem();
-            if (cur < 1) break;
-            QString stem = model_.openSublist(List1->ListItems().Text(cur));
+            QString stem = model_.openSublist(run.sublistTitle);
             LoadList(stem);
             break;
         }
@@ -123,9 +121,9 @@ bool Form1::ResolveShortcut(const QString& path, QString& target, QString& worki
 void Form1::RunSelection(int& runMode, float X, float Y) {
     const int index = entryrules::rowIndexAt(Y);
     // A click below the last row runs nothing.
-    if (List1->ListItems().Count() < index + 1) return;
+    if (model_.shown().count() < index + 1) return;
     if (X != -1 && index >= 0 && model_.digitsShown() && !config_.hoverSelect)
-        List1->SetSelected(index + 1, true);
+        model_.shown().setCurrent(index + 1, true);
 
     if (runMode == 1) {
         // Shift: open the entry's folder; its path goes to the clipboard too.
@@ -186,17 +184,16 @@ void Form1::drawRunModes() {
 }
 
 void Form1::ShowPopupMenu() {
-    const int rows = List1->ListItems().Count();
-    const int cur = List1->SelectedItem();
-    if (rows == 0) {
+    const ShownRows& shown = model_.shown();
+    if (shown.count() == 0) {
         // An empty list offers what fills it; empty results offer nothing.
         if (EditableView())
             SetEmptyListCommands();
         else
             DisableEditCommands();
-    } else if (cur >= 1) {
+    } else {
         mRunThis->setEnabled(true);
-        mnuBold->setChecked(List1->ListItems().Bold(cur));
+        mnuBold->setChecked(shown.rows().bold(shown.current()));
         // Brings the list commands back for a list loaded from its file.
         // Results of a search stay results (their commands stay off, so
         // nothing can save them into the list's file), and unsaved changes
@@ -207,8 +204,6 @@ void Form1::ShowPopupMenu() {
             SetListDirty(dirty);
         }
     }
-    // Rows but no current row: there is no entry to prepare the menu for, so
-    // it opens as it does without a selection.
     if (model_.allows(Command::Paste) && !model_.copiedPath().isEmpty()) mnuPaste->setEnabled(true);
     Timer2->stop();
     menu1->exec(plat_.cursorPos());
@@ -297,8 +292,8 @@ void Form1::myRun_KeyDown(int& KeyCode, int Shift) {
 }
 
 void Form1::mnuPendix_Click() {
-    const int cur = List1->SelectedItem();
-    if (cur < 1) return;
+    const std::optional<ListEntry> row = model_.shown().currentEntry();
+    if (!row) return;
     const QString pendix = plat_.findProgram(QStringLiteral("Pendix.exe"), appPath_);
     if (pendix.isEmpty()) {
         dlg_.message(
@@ -306,11 +301,9 @@ void Form1::mnuPendix_Click() {
                            "the program folder or on PATH."));
         return;
     }
-    const ListModel& items = List1->ListItems();
     plat_.startCommandLine(
         commandline::quote(pendix) + u' ' +
-            entryrules::pendixArguments(items.SubItem(cur, 2), items.SubItem(cur, 1),
-                                        items.SubItem(cur, 3)),
+            entryrules::pendixArguments(row->fields[1], row->fields[0], row->fields[2]),
         2);
 }
 
@@ -342,13 +335,14 @@ void Form1::List1_KeyDown(int& KeyCode, int Shift) {
     runBoxKey_ = 0;
     if (Readiness() < 1) return;
 
-    const ListModel& items = List1->ListItems();
+    const ShownRows& shown = model_.shown();
     keytable::ListKeyState s;
     s.digitColumnShown = model_.digitsShown();
-    s.rows = items.Count();
-    s.current = List1->SelectedItem();
-    s.currentIsFirstByText = s.current >= 1 && items.Text(s.current) == items.Text(1);
-    s.lastRowSelected = s.rows >= 1 && List1->Selected(s.rows);
+    s.rows = shown.count();
+    s.current = shown.current();
+    s.currentIsFirstByText =
+        s.current >= 1 && shown.rows().title(s.current) == shown.rows().title(1);
+    s.currentIsLast = s.rows >= 1 && s.current == s.rows;
     s.searchBoxShown = model_.searchBoxShown();
     s.editMode = EditMode();
     s.browseEnabled = model_.allows(Command::Paste);
@@ -356,7 +350,7 @@ void Form1::List1_KeyDown(int& KeyCode, int Shift) {
     s.pageKeysAsArrows = config_.pageKeysAsArrows;
 
     const keytable::ListCommand c = keytable::listKeyDown(KeyCode, Shift, s);
-    if (c.row > 0) List1->SetSelected(c.row, true);
+    if (c.row > 0) model_.shown().setCurrent(c.row, true);
     if (!c.command) return;
     switch (*c.command) {
         case Command::Run:

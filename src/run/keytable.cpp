@@ -109,7 +109,7 @@ ListCommand listKeyDown(int& k, int shift, const ListKeyState& s) {
                 }
                 break;
             case Down:
-                if (s.rows >= 1 && s.lastRowSelected) {
+                if (s.rows >= 1 && s.currentIsLast) {
                     k = 0;
                     return act(std::nullopt, 1);
                 }

@@ -20,7 +20,7 @@ struct ListKeyState {
     int rows = 0;
     int current = 0;                    // the list's current row, 0 when none
     bool currentIsFirstByText = false;  // its text equals the first row's
-    bool lastRowSelected = false;
+    bool currentIsLast = false;         // the current row is the last one
     bool searchBoxShown = false;
     bool editMode = false;
     bool browseEnabled = false;  // the view shows a list loaded from its file

@@ -55,6 +55,8 @@ struct RunFacts {
 // A run's decision with what the window needs to carry it out.
 struct RunOutcome {
     RunNext next = RunNext::Close;
+    // A sublist: the title of the entry that names it.
+    QString sublistTitle;
     // Not found: the folder and the name looked for, for the question or
     // the message.
     QString dir;

@@ -32,7 +32,7 @@ void Form1::Text2_Change() {
         source->size(), [source](int i) { return source->line(i); }, &quicksearch::rowText,
         &quicksearch::rowColor);
     rows->assign(found);
-    List1->ListItems().SetRows(std::move(rows));
+    model_.setResults(std::move(rows));
 
     CheckListOverflow();
     List1->viewport()->update();
@@ -50,15 +50,15 @@ void Form1::Text2_KeyDown(int& KeyCode, int Shift) {
 void Form1::Text2_KeyUp(int& KeyCode, int Shift) {
     if (KeyCode == keycodes::Back && Shift == keycodes::CtrlMask) Text2->clear();
     if (KeyCode == keycodes::Escape) {
-        if (List1->ListItems().Count() == 0) {
+        if (model_.shown().count() == 0) {
             QString top = QString::fromLatin1(listfile::kTopStem);
             LoadList(top);
         }
         KeyCode = 0;
     }
-    if (KeyCode == keycodes::Return && List1->ListItems().Count() > 0) {
-        List1->SetSelected(1, true);
-        if (List1->ListItems().Count() == 1) {
+    if (KeyCode == keycodes::Return && model_.shown().count() > 0) {
+        model_.shown().setCurrent(1, true);
+        if (model_.shown().count() == 1) {
             int mode = 0;
             RunSelection(mode, 0, 0);
         } else {
@@ -74,7 +74,7 @@ void Form1::mSearch(const QString& word) {
     // Edit mode keeps the list on screen until it ends.
     if (model_.modes().editMode) return;
     if (model_.searchBoxShown()) {
-        if (List1->ListItems().Count() == 0) {
+        if (model_.shown().count() == 0) {
             QString top = QString::fromLatin1(listfile::kTopStem);
             LoadList(top);
         }
@@ -89,7 +89,7 @@ void Form1::mSearch(const QString& word) {
     model_.showResults(word == u"searchFS" ? ViewKind::FileSystem : ViewKind::AllLists);
     DisableEditCommands();
     Text2->clear();
-    List1->ListItems().Clear();
+    model_.setResults(nullptr);
     showDigits(false);
     showSearchBox(true);
     Text2->raise();

@@ -196,7 +196,7 @@ void Form1::PlaceDateLine() {
 void Form1::CheckListOverflow() {
     const double rowTwips = RowHeightPixels() * TwipsPerPixelY();
     const int listHeight = roundTwips(List1->height() * TwipsPerPixelY());
-    if (placement::listOverflows(rowTwips, List1->ListItems().Count(), listHeight)) {
+    if (placement::listOverflows(rowTwips, model_.shown().count(), listHeight)) {
         showDigits(false);
         config_.hoverSelect = false;
         List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -213,7 +213,7 @@ void Form1::FitGeometry() {
     readWorkArea();
     const placement::Rect& work = placement_.work();
     int height =
-        placement::fittedHeight(List1->ListItems().Count(), Height() - ScaleHeight(),
+        placement::fittedHeight(model_.shown().count(), Height() - ScaleHeight(),
                                 RowHeightPixels() * TwipsPerPixelY(), GetScreenDpi(), work.height);
     // The resize that follows a new height applies the minimum: the top
     // is found for the height the window ends with.
@@ -232,14 +232,14 @@ void Form1::FitWindowToList() {
     CheckListOverflow();
     if (isVisible()) {
         List1->setFocus();
-        const int n = List1->ListItems().Count();
-        if (n >= 1 && List1->SelectedItem() > 0) List1->SetSelected(List1->SelectedItem(), false);
+        // The current row stays; only its mark goes.
+        model_.shown().setMarked(false);
     }
 }
 
 void Form1::GrowForNewEntry() {
     const placement::Rect now = outer(*this);
-    const placement::Rect grown = placement::grownForNewEntry(now, List1->ListItems().Count());
+    const placement::Rect grown = placement::grownForNewEntry(now, model_.shown().count());
     if (grown == now) return;
     placeOuter(grown.left, grown.top, grown.width, grown.height);
     Form_Resize();
@@ -334,8 +334,8 @@ void Form1::Form_MouseUp(int, int, float, float) {
 void Form1::List1_MouseMove(int, int, float, float Y) {
     if (List1->HideColumnHeaders() && config_.hoverSelect) {
         const int row =
-            placement::hoverRow(Y, TwipsPerPixelY(), RowHeightPixels(), List1->ListItems().Count());
-        if (row > 0) List1->SetSelected(row, true);
+            placement::hoverRow(Y, TwipsPerPixelY(), RowHeightPixels(), model_.shown().count());
+        if (row > 0) model_.shown().setCurrent(row, true);
     }
     if (isVisible() && !isActiveWindow()) ForceForeground();
 }

@@ -56,7 +56,7 @@ protected:
         QDir().mkpath(dir.path());
         writeList("mTools", {"hammer\t/apps/hammer"});
         startOn({"alpha\t/apps/a", "beta\t/apps/b", "Tools"});
-        form->findChild<ListView*>("List1")->SetSelected(1, true);
+        form->Model().shown().setCurrent(1, true);
         if (setup) setup(*form);
         if (way) act(*way);
         Outcome o;
@@ -98,7 +98,7 @@ protected:
 
 TEST_F(Commands, EveryWayOfNamingACommandActsTheSame) {
     const auto changed = [](Form1& f) {
-        f.Model().list().setTitle(2, "changed");
+        f.Model().setEntryTitle(2, "changed");
         f.SetListDirty(true);
     };
     const auto searched = [changed](Form1& f) {
@@ -124,7 +124,7 @@ TEST_F(Commands, EveryWayOfNamingACommandActsTheSame) {
         {"cut", nullptr, {keyWay(Qt::Key_Delete, Qt::ShiftModifier), menuWay("mnuDelete")}},
         {"top",
          [](Form1& f) {
-             f.findChild<ListView*>("List1")->SetSelected(3, true);
+             f.Model().shown().setCurrent(3, true);
              f.Do(Command::Run);
          },
          {keyWay(Qt::Key_Backspace), buttonWay("Parent")}},

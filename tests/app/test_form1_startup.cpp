@@ -47,10 +47,10 @@ TEST_F(Startup, ReadinessGateOpensAtTheFirstTick) {
     EXPECT_EQ(form->Readiness(), 0);
     EXPECT_TRUE(control<QTimer>(*form, "Timer1")->isActive());
     // The list is loaded by the tick, not before.
-    EXPECT_EQ(control<ListView>(*form, "List1")->ListItems().Count(), 0);
+    EXPECT_EQ(form->Model().shown().count(), 0);
     EXPECT_TRUE(waitFor([this] { return form->Readiness() == 1; }, 2000));
     EXPECT_FALSE(control<QTimer>(*form, "Timer1")->isActive());
-    EXPECT_EQ(control<ListView>(*form, "List1")->ListItems().Count(), 1);
+    EXPECT_EQ(form->Model().shown().count(), 1);
     EXPECT_TRUE(form->isVisible());
 
     // After the context menu the counter is set to -5: the next tick only
@@ -91,7 +91,7 @@ TEST_F(Startup, CloseWhileNotResidentEndsTheProgram) {
 TEST_F(Startup, CloseAsksForAChangedListAndNeverLosesIt) {
     writeList("Brennomix", {"top\ttop.exe"});
     start();
-    form->Model().list().setTitle(1, "edited");
+    form->Model().setEntryTitle(1, "edited");
     form->SetListDirty(true);
     form->mnuTray_Click();
     // The save fails (a folder cannot be replaced by the new file, and the

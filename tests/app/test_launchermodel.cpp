@@ -32,7 +32,7 @@ protected:
     void blockTopList() {
         QFile::remove(path("Brennomix.ini"));
         QDir(dir.path()).mkdir("Brennomix.ini");
-        model.list().acceptDiskState();
+        model.settleOutsideChange(true, [](const QString&) { return true; });
     }
     QStringList titles() const {
         QStringList out;
@@ -122,14 +122,14 @@ TEST_F(Model, OnlyAListReadFromItsFileIsEditedOrSaved) {
 TEST_F(Model, TheSaveWritesTheEntriesAsLinesAndClearsTheChangeMark) {
     write("mx.ini", "inner\tinner.exe\r\n\r\nblue\t\t\t\t0,0,255\tBold\r\n");
     ASSERT_TRUE(model.showList("mx"));
-    ListDocument& list = model.list();
+    const ListDocument& list = model.list();
     ASSERT_EQ(list.count(), 2);  // the empty line is no entry
     EXPECT_TRUE(list.entry(2).bold);
     EXPECT_EQ(list.entry(2).color, listfile::rgb(0, 0, 255));
-    list.setTitle(1, "changed");
-    list.setField(1, 3, "--now");
-    list.swap(1, 2);
-    list.add(ListEntry{"new", {"/bin/new", "", "", "", ""}});
+    model.setEntryTitle(1, "changed");
+    model.setEntryField(1, 3, "--now");
+    model.moveEntry(1, 2);
+    model.addEntry(ListEntry{"new", {"/bin/new", "", "", "", ""}});
     EXPECT_TRUE(model.dirty());
     ASSERT_EQ(model.save(answer(true)), LauncherModel::Save::Written);
     EXPECT_FALSE(model.dirty());
@@ -138,10 +138,10 @@ TEST_F(Model, TheSaveWritesTheEntriesAsLinesAndClearsTheChangeMark) {
               "new\t/bin/new\t\t\t\t\r\n");
 
     // A failed save keeps the file as it was and the changes marked.
-    list.remove(1);
+    model.removeEntry(1);
     QFile::remove(path("mx.ini"));
     QDir(dir.path()).mkdir("mx.ini");
-    list.acceptDiskState();
+    model.settleOutsideChange(true, [](const QString&) { return true; });
     EXPECT_EQ(model.save(answer(true)), LauncherModel::Save::Failed);
     EXPECT_TRUE(model.dirty());
     EXPECT_TRUE(asked.isEmpty());
@@ -153,7 +153,7 @@ TEST_F(Model, AListChangedOutsideIsShownAgainWithoutChangesHere) {
     write("mx.ini", "a\ta.exe\r\n");
     ASSERT_TRUE(model.showList("mx"));
     // Its own saves, and the same bytes written again (a checkout), are no change.
-    model.list().add(ListEntry{"b", {"b.exe", "", "", "", ""}});
+    model.addEntry(ListEntry{"b", {"b.exe", "", "", "", ""}});
     ASSERT_EQ(model.save(answer(false)), LauncherModel::Save::Written);
     write("mx.ini", read("mx.ini"));
     EXPECT_EQ(model.save(answer(false)), LauncherModel::Save::Written);
@@ -179,7 +179,7 @@ TEST_F(Model, AListChangedOutsideWithChangesHereKeepsTheSideChosen) {
         write("mx.ini", "a\r\n");
         LauncherModel m(dir.path());
         ASSERT_TRUE(m.showList("mx"));
-        m.list().add(ListEntry{"mine", {"m.exe", "", "", "", ""}});
+        m.addEntry(ListEntry{"mine", {"m.exe", "", "", "", ""}});
         write("mx.ini", theirs);
         // Nobody to ask: nothing written, nothing dropped.
         EXPECT_EQ(m.save({}), LauncherModel::Save::Failed);
@@ -209,10 +209,10 @@ TEST_F(Model, ARecallReadsAgainOnlyAListWithoutChangesHere) {
     write("mx.ini", "b\tb.exe\r\nc\r\n");
     EXPECT_TRUE(model.refreshOnRecall());
     EXPECT_EQ(titles(), (QStringList{"b", "c"}));
-    model.list().setTitle(1, "mine");
+    model.setEntryTitle(1, "mine");
     ASSERT_EQ(model.save(answer(true)), LauncherModel::Save::Written);
     EXPECT_FALSE(model.refreshOnRecall());
-    model.list().setTitle(1, "mine again");
+    model.setEntryTitle(1, "mine again");
     write("mx.ini", "d\r\n");
     EXPECT_FALSE(model.refreshOnRecall());
     EXPECT_EQ(titles(), (QStringList{"mine again", "c"}));
@@ -224,11 +224,11 @@ TEST_F(Model, ARenamedSublistsFileFollowsOnlyAfterTheListIsSaved) {
     write("mTools.ini", "hammer\thammer\r\n");
     write("mOther.ini", "saw\tsaw\r\n");
     ASSERT_TRUE(model.showList("Brennomix"));
-    ListDocument& list = model.list();
+    const ListDocument& list = model.list();
 
     // The save fails: the title and both files stay as they were.
     blockTopList();
-    EXPECT_EQ(list.rename(1, "Kit"), ListDocument::Rename::SaveFailed);
+    EXPECT_EQ(model.renameEntry(1, "Kit"), ListDocument::Rename::SaveFailed);
     EXPECT_EQ(list.entry(1).title, "Tools");
     EXPECT_FALSE(list.dirty());
     EXPECT_EQ(read("mTools.ini"), "hammer\thammer\r\n");
@@ -236,16 +236,16 @@ TEST_F(Model, ARenamedSublistsFileFollowsOnlyAfterTheListIsSaved) {
 
     QDir(dir.path()).rmdir("Brennomix.ini");
     // Another list has the name: nothing changes, nothing is written.
-    EXPECT_EQ(list.rename(1, "Other"), ListDocument::Rename::NameTaken);
+    EXPECT_EQ(model.renameEntry(1, "Other"), ListDocument::Rename::NameTaken);
     EXPECT_EQ(read("Brennomix.ini"), "<none>");
 
-    EXPECT_EQ(list.rename(1, "Kit"), ListDocument::Rename::Done);
+    EXPECT_EQ(model.renameEntry(1, "Kit"), ListDocument::Rename::Done);
     EXPECT_EQ(read("Brennomix.ini"), "Kit\t\t\t\t\t\r\nOther\t\t\t\t\t\r\n");
     EXPECT_EQ(read("mKit.ini"), "hammer\thammer\r\n");
     EXPECT_FALSE(QFile::exists(path("mTools.ini")));
     // An entry that is no sublist only changes its title.
-    list.add(ListEntry{"pad", {"pad.exe", "", "", "", ""}});
-    EXPECT_EQ(list.rename(3, "Other"), ListDocument::Rename::Done);
+    model.addEntry(ListEntry{"pad", {"pad.exe", "", "", "", ""}});
+    EXPECT_EQ(model.renameEntry(3, "Other"), ListDocument::Rename::Done);
     EXPECT_EQ(read("mOther.ini"), "saw\tsaw\r\n");
 }
 

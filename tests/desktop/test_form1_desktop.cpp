@@ -86,7 +86,7 @@ TEST_F(DesktopTest, HelpButtonRules) {
     EXPECT_EQ(form->Settings(), nullptr);
     EXPECT_TRUE(plat.calls.isEmpty());
     EXPECT_TRUE(dlg.shown.isEmpty());
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     form->myHelp_MouseUp(2, 0, 0, 0);  // right: copies the entry
     EXPECT_EQ(plat.clipboard, "/usr/bin/one");
     EXPECT_EQ(form->Settings(), nullptr);
@@ -112,7 +112,7 @@ TEST_F(DesktopTest, StatusLetterAndTopButtonClicks) {
 TEST_F(DesktopTest, RightClicksOnTheButtonStrip) {
     startResident();
     form->activateWindow();
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     int contextMenus = 0;
     QObject::connect(control<QMenu>(*form, "menu1"), &QMenu::aboutToShow, [&] { ++contextMenus; });
     bool desktopMenu = false;

@@ -19,9 +19,10 @@ e2e_keys "$win" F8
 sleep 0.5
 e2e_screenshot edit-mode "$win"
 
-# The first row becomes the current one (whether or not the view already
-# had one), then moves down twice.
-e2e_keys "$win" Home
+# The first row, current since the list was shown, is picked with the
+# arrows (down and back up), then moves down twice.
+e2e_keys "$win" Down
+e2e_keys "$win" Up
 e2e_keys "$win" ctrl+Down
 e2e_keys "$win" ctrl+Down
 sleep 0.3

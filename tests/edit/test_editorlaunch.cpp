@@ -31,10 +31,8 @@ TEST_F(EditorLaunch, TheFileReachesTheEditorAsOneArgument) {
     writeFile("my \"lists\" $HOME 'x'/app.cfg", "x");
     start();
     form->Cfg().editor = "recorder --flag";
-    control<ListView>(*form, "List1")->ListItems().Add("cfg");
-    control<ListView>(*form, "List1")->ListItems().SetSubItem(1, 1, "app.cfg");
-    control<ListView>(*form, "List1")->ListItems().SetSubItem(1, 2, folder + "/");
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(
+        form->Model().addEntry(ListEntry{"cfg", {"app.cfg", folder + "/"}}), true);
     form->mnuEditor_Click();
     const QStringList calls = plat.callsStartingWith("startCommandLine|");
     ASSERT_EQ(calls.size(), 1);

@@ -24,8 +24,8 @@ class Edit : public RunFixture {
 protected:
     QByteArray top() const { return readFile("Brennomix.ini"); }
     // Selects row i as the keyboard does: current and marked selected.
-    void select(int i) { control<ListView>(*form, "List1")->SetSelected(i, true); }
-    ListModel& items() { return control<ListView>(*form, "List1")->ListItems(); }
+    void select(int i) { form->Model().shown().setCurrent(i, true); }
+    const ListRows& items() { return form->Model().shown().rows(); }
 
     // Drops `data` on the list as a file manager would.
     void drop(QMimeData* data, bool accepted = true) {
@@ -125,15 +125,15 @@ TEST_F(Edit, MovesCarryTheLookAndAreSavedWithTheList) {
     key(Qt::Key_Up, Qt::ControlModifier);
     key(Qt::Key_Up, Qt::ControlModifier);
     EXPECT_EQ(titles(), (QStringList{"one", "two", "five", "three", "Sub"}));
-    EXPECT_EQ(control<ListView>(*form, "List1")->SelectedItem(), 3);
+    EXPECT_EQ(form->Model().shown().current(), 3);
     EXPECT_TRUE(form->ListDirty());
     // The sublist keeps its dark red bold look, the coloured entry its colour.
-    EXPECT_EQ(items().ForeColor(5), listfile::kSublistColor);
-    EXPECT_TRUE(items().Bold(5));
+    EXPECT_EQ(items().color(5), listfile::kSublistColor);
+    EXPECT_TRUE(items().bold(5));
     select(2);
     key(Qt::Key_Down, Qt::ControlModifier);
-    EXPECT_EQ(items().ForeColor(3), listfile::rgb(0, 128, 255));
-    EXPECT_EQ(items().ForeColor(2), listfile::kDefaultTextColor);
+    EXPECT_EQ(items().color(3), listfile::rgb(0, 128, 255));
+    EXPECT_EQ(items().color(2), listfile::kDefaultTextColor);
 
     // At the ends nothing moves and nothing is marked changed.
     ASSERT_TRUE(form->SaveList());
@@ -158,7 +158,7 @@ TEST_F(Edit, DeleteCutCopyAndPaste) {
 
     // A current row that is not marked selected is not removed.
     select(1);
-    control<ListView>(*form, "List1")->SetSelected(1, false);
+    form->Model().shown().setMarked(false);
     form->mDelete_Click();
     EXPECT_EQ(titles(), (QStringList{"web", "keep"}));
 
@@ -178,8 +178,8 @@ TEST_F(Edit, NewSublistSavesTheListAndCreatesItsFile) {
     EXPECT_EQ(top(), QByteArray("app\t/a/app\t\t\t\t\r\nGames\t\t\t\t\t\r\n"));
     EXPECT_TRUE(QFileInfo(path("mGames.ini")).isFile());
     EXPECT_EQ(QFileInfo(path("mGames.ini")).size(), 0);
-    EXPECT_EQ(items().ForeColor(2), listfile::kSublistColor);
-    EXPECT_TRUE(items().Bold(2));
+    EXPECT_EQ(items().color(2), listfile::kSublistColor);
+    EXPECT_TRUE(items().bold(2));
 
     // An existing list stays as it is; the new entry opens it.
     form->mnuNew_Click();
@@ -213,7 +213,7 @@ TEST_F(Edit, RenameMovesASublistsFileButNeverOverAnother) {
     const QByteArray saved = top();
     dlg.inputs = {"Games"};
     form->RenameEntry();
-    EXPECT_EQ(items().Text(1), "Kit");
+    EXPECT_EQ(items().title(1), "Kit");
     EXPECT_EQ(readFile("mKit.ini"), QByteArray("hammer\thammer\r\n"));
     EXPECT_EQ(readFile("mGames.ini"), QByteArray("chess\tchess\r\n"));
     EXPECT_EQ(top(), saved);
@@ -241,24 +241,24 @@ TEST_F(Edit, ArgumentsAndBoldMarkTheListChanged) {
     select(1);
     dlg.inputs = {"--fast"};
     key(Qt::Key_F9);
-    EXPECT_EQ(items().SubItem(1, 3), "--fast");
+    EXPECT_EQ(items().field(1, 3), "--fast");
     EXPECT_TRUE(form->ListDirty());
     // Cancel asks whether to clear: No keeps, Yes clears.
     dlg.answers = {false, true};
     form->EditEntryArguments();
-    EXPECT_EQ(items().SubItem(1, 3), "--fast");
+    EXPECT_EQ(items().field(1, 3), "--fast");
     form->mnuArgs_Click();
-    EXPECT_EQ(items().SubItem(1, 3), "");
+    EXPECT_EQ(items().field(1, 3), "");
     EXPECT_EQ(dlg.shown.filter("Clear arguments?").size(), 2);
 
     // A sublist is shown bold without a Bold field.
     select(2);
     form->mnuBold_Click();
-    EXPECT_FALSE(items().Bold(2));
-    EXPECT_EQ(items().SubItem(2, 5), "");
+    EXPECT_FALSE(items().bold(2));
+    EXPECT_EQ(items().field(2, 5), "");
     form->mnuBold_Click();
-    EXPECT_TRUE(items().Bold(2));
-    EXPECT_EQ(items().SubItem(2, 5), "Bold");
+    EXPECT_TRUE(items().bold(2));
+    EXPECT_EQ(items().field(2, 5), "Bold");
     EXPECT_EQ(top(), QByteArray("app\t/a/app\t\t-v\r\nSub\r\n"));
     form->mSave_Click();
     EXPECT_EQ(top(), QByteArray("app\t/a/app\t\t\t\t\r\nSub\t\t\t\t\tBold\r\n"));
@@ -284,7 +284,7 @@ TEST_F(Edit, DroppedFilesTextAndShortcutsBecomeEntries) {
 
     // Nothing to add: nothing added, nothing saved.
     drop(new QMimeData, false);
-    EXPECT_EQ(items().Count(), 3);
+    EXPECT_EQ(items().count(), 3);
     // An address without a folder cannot be added; the list is saved anyway.
     auto* host = new QMimeData;
     host->setText("https://example.org");
@@ -343,12 +343,12 @@ TEST_F(Edit, BrowsingAddsOrRepointsAnEntry) {
     // "Look for it": the entry keeps its arguments and colour.
     select(1);
     form->mnuBrowse_Click();
-    EXPECT_EQ(items().Count(), 2);
+    EXPECT_EQ(items().count(), 2);
     form->mnuBrowse_Click();
     EXPECT_EQ(dlg.shown.value(2), "openFileName|Look for: /gone/old.sh|/gone/");
     EXPECT_EQ(top(), QByteArray("run\t/opt/new/run.sh\t/opt/new/\t-q\t10,20,30\t\r\n"
                                 "gimp\t/usr/bin/gimp\t/usr/bin/\t\t\t\r\n"));
-    EXPECT_EQ(items().ForeColor(1), listfile::rgb(10, 20, 30));
+    EXPECT_EQ(items().color(1), listfile::rgb(10, 20, 30));
 }
 
 TEST_F(Edit, ColorDialogStoresTheChosenOrShownColour) {
@@ -362,8 +362,8 @@ TEST_F(Edit, ColorDialogStoresTheChosenOrShownColour) {
         d.OKButton->click();
     });
     key(Qt::Key_F4);
-    EXPECT_EQ(items().ForeColor(1), listfile::rgb(255, 12, 0));
-    EXPECT_FALSE(control<ListView>(*form, "List1")->Selected(1));
+    EXPECT_EQ(items().color(1), listfile::rgb(255, 12, 0));
+    EXPECT_FALSE((form->Model().shown().selected() == 1));
     EXPECT_EQ(top(), QByteArray("app\t/a/app\t\t\t300,12,0\t\r\nSub\t\t\t\t\t\r\n"));
 
     // Cancel stores the colour the row is shown in and saves.
@@ -374,7 +374,7 @@ TEST_F(Edit, ColorDialogStoresTheChosenOrShownColour) {
         d.CancelButton->click();
     });
     form->mnuColor_Click();
-    EXPECT_EQ(items().ForeColor(2), listfile::kSublistColor);
+    EXPECT_EQ(items().color(2), listfile::kSublistColor);
     EXPECT_FALSE(form->ListDirty());
     EXPECT_TRUE(top().endsWith("Sub\t\t\t\t180,0,0\t\r\n"));
 
@@ -422,8 +422,8 @@ TEST_F(Edit, EditButtonsToggleOnceAndOpenTheListInTheEditor) {
 
     // The entry's file in the configured editor, one argument however named.
     form->Cfg().editor = "\"/opt/My Editor/ed\" -n";
-    items().SetSubItem(1, 1, "/a/it's $x.cfg");
-    items().SetSubItem(1, 2, "/b c/");
+    form->Model().setEntryField(1, 1, "/a/it's $x.cfg");
+    form->Model().setEntryField(1, 2, "/b c/");
     select(1);
     form->mnuEditor_Click();
     EXPECT_EQ(started().value(1),
@@ -449,6 +449,6 @@ TEST_F(Edit, ANameWithATabOrLineBreakIsRefusedAndTheListKept) {
     drop(s);
     EXPECT_EQ(dlg.messages().size(), 3);
     EXPECT_TRUE(dlg.messages().value(2).endsWith("/opt/odd\\rtool"));
-    EXPECT_EQ(items().Count(), 1);
+    EXPECT_EQ(items().count(), 1);
     EXPECT_EQ(top(), QByteArray("app\t/a/app\t\t\t\t\r\n"));
 }

@@ -54,15 +54,15 @@ TEST_F(ListFiles, LinesLoadWithTheirLookAndSaveWithSixFields) {
     writeList("Brennomix", {"tools", "", "Editor\tgedit\t/usr/bin/\t-s\t0,128,0\tbold",
                             "Odd\tx\t\t\t255,0", "Seven\ta\tb\tc\td\te\tf\tg"});
     start();
-    const ListModel& m = control<ListView>(*form, "List1")->ListItems();
-    ASSERT_EQ(m.Count(), 4);
-    EXPECT_EQ(m.ForeColor(1), listfile::kSublistColor);
-    EXPECT_TRUE(m.Bold(1));
-    EXPECT_EQ(m.ForeColor(2), listfile::rgb(0, 128, 0));
-    EXPECT_TRUE(m.Bold(2));
-    EXPECT_EQ(m.SubItem(2, 2), "/usr/bin/");
-    EXPECT_EQ(m.ForeColor(3), listfile::kDefaultTextColor);
-    EXPECT_EQ(m.SubItem(4, 5), "e");
+    const ListRows& m = form->Model().shown().rows();
+    ASSERT_EQ(m.count(), 4);
+    EXPECT_EQ(m.color(1), listfile::kSublistColor);
+    EXPECT_TRUE(m.bold(1));
+    EXPECT_EQ(m.color(2), listfile::rgb(0, 128, 0));
+    EXPECT_TRUE(m.bold(2));
+    EXPECT_EQ(m.field(2, 2), "/usr/bin/");
+    EXPECT_EQ(m.color(3), listfile::kDefaultTextColor);
+    EXPECT_EQ(m.field(4, 5), "e");
     ASSERT_TRUE(form->SaveList());
     EXPECT_EQ(readFile("Brennomix.ini"),
               QByteArray("tools\t\t\t\t\t\r\nEditor\tgedit\t/usr/bin/\t-s\t0,128,0\tbold\r\n"
@@ -107,7 +107,7 @@ TEST_F(ListFiles, ShortStemsNameTheirOwnFile) {
     form->LoadList(stem);
     EXPECT_EQ(form->windowTitle(), "Brennomix x");
     EXPECT_EQ(titles(), QStringList{"inner"});
-    form->Model().list().setTitle(1, "changed");
+    form->Model().setEntryTitle(1, "changed");
     ASSERT_TRUE(form->SaveList());
     EXPECT_EQ(readFile("mx.ini"), QByteArray("changed\tinner.exe\t\t\t\t\r\n"));
     EXPECT_EQ(readFile("Brennomix.ini"), QByteArray("x\r\ntop\ttop.exe\r\n"));
@@ -136,17 +136,16 @@ TEST_F(ListFiles, BadFilesNeverCrashOrLoseTheList) {
     for (int i = 0; i < 2000; ++i) garbage.append(char((i * 131) & 0xFF));
     writeFile("Brennomix.ini", garbage);
     start();
-    EXPECT_GT(control<ListView>(*form, "List1")->ListItems().Count(), 0);
-    for (int i = 1; i <= control<ListView>(*form, "List1")->ListItems().Count(); ++i)
+    EXPECT_GT(form->Model().shown().count(), 0);
+    for (int i = 1; i <= form->Model().shown().count(); ++i)
         for (int k = 1; k <= 5; ++k)
-            EXPECT_FALSE(
-                control<ListView>(*form, "List1")->ListItems().SubItem(i, k).contains(u'\r'));
+            EXPECT_FALSE(form->Model().shown().rows().field(i, k).contains(u'\r'));
     // What was read is written back as it was decoded, nothing dropped.
-    const int before = control<ListView>(*form, "List1")->ListItems().Count();
+    const int before = form->Model().shown().count();
     ASSERT_TRUE(form->SaveList());
     QString again = "Brennomix";
     form->LoadList(again);
-    EXPECT_EQ(control<ListView>(*form, "List1")->ListItems().Count(), before);
+    EXPECT_EQ(form->Model().shown().count(), before);
 }
 
 TEST_F(ListFiles, UnreadableListLeavesTheViewEmptyAndTheProgramRunning) {
@@ -155,7 +154,7 @@ TEST_F(ListFiles, UnreadableListLeavesTheViewEmptyAndTheProgramRunning) {
     start();
     QString name = "mbroken";
     form->LoadList(name);
-    EXPECT_EQ(control<ListView>(*form, "List1")->ListItems().Count(), 0);
+    EXPECT_EQ(form->Model().shown().count(), 0);
     EXPECT_FALSE(form->Ended());
     // Nothing added to it could ever be saved: it offers no edits.
     EXPECT_FALSE(control<QPushButton>(*form, "Browse")->isEnabled());
@@ -167,14 +166,14 @@ TEST_F(ListFiles, MissingProgramFolderGivesAnEmptyList) {
     form->Form_Load();
     form->show();
     form->Timer1_Timer();
-    EXPECT_EQ(control<ListView>(*form, "List1")->ListItems().Count(), 0);
+    EXPECT_EQ(form->Model().shown().count(), 0);
     EXPECT_FALSE(form->Ended());
 }
 
 TEST_F(ListFiles, FailedSaveKeepsTheOldFileAndTheChanges) {
     writeList("Brennomix", {"keep\tkeep.exe"});
     start();
-    form->Model().list().setTitle(1, QString(500, u'n'));
+    form->Model().setEntryTitle(1, QString(500, u'n'));
     form->SetListDirty(true);
     {
         FullDisk full;
@@ -196,7 +195,7 @@ TEST_F(ListFiles, QuickSearchStartReadsTheRawLines) {
     EXPECT_FALSE(control<QPushButton>(*form, "EditList")->isEnabled());
     EXPECT_EQ(control<ListView>(*form, "List1")->BackColor(), listfile::rgb(255, 255, 208));
     // Search results are never written over the list.
-    control<ListView>(*form, "List1")->ListItems().SetText(1, "result row");
+    form->Model().markTitle(1, "result row");
     EXPECT_FALSE(form->SaveList());
     EXPECT_EQ(readFile("Brennomix.ini"), QByteArray("a\ta.exe\r\n\r\n!b\r\n"));
 }
@@ -231,7 +230,7 @@ TEST_F(Navigation, SaveQuestionAnswers) {
     auto change = [&] {
         QString a = "mA";
         form->LoadList(a);
-        form->Model().list().setTitle(1, "edited");
+        form->Model().setEntryTitle(1, "edited");
         form->SetListDirty(true);
     };
     change();
@@ -252,7 +251,7 @@ TEST_F(Navigation, SaveQuestionAnswers) {
     dlg.answers = {true};
     {
         FullDisk full;
-        form->Model().list().setTitle(1, QString(400, u'z'));
+        form->Model().setEntryTitle(1, QString(400, u'z'));
         form->Parent_Click();
     }
     EXPECT_EQ(form->windowTitle(), "Brennomix A");
@@ -288,7 +287,7 @@ TEST_F(Navigation, CheckEntriesMarksMissingTargets) {
     start();
     form->CheckEntries();
     EXPECT_EQ(titles(), (QStringList{"ok", " ! joined", "pathed", "sub", " ! bare"}));
-    EXPECT_EQ(control<ListView>(*form, "List1")->SelectedItem(), 5);
+    EXPECT_EQ(form->Model().shown().current(), 5);
     EXPECT_EQ(control<QLabel>(*form, "mDate")->text(),
               "IF ENTRY STARTS WITH ' ! ' THIS MEANS IT IS NOT VALID.");
     EXPECT_FALSE(form->ListDirty());
@@ -367,7 +366,7 @@ TEST_F(ShownList, AnEmptySearchViewIsNeverSavedOverTheTopList) {
     form->Cfg().quickSearch = false;
     // Ctrl+Q with the quick search off: a search no line matches, no rows.
     key(Qt::Key_Q, Qt::ControlModifier);
-    ASSERT_EQ(control<ListView>(*form, "List1")->ListItems().Count(), 0);
+    ASSERT_EQ(form->Model().shown().count(), 0);
     control<ListView>(*form, "List1")->setFocus();
     // The menu's commands for an empty list must not make it a list.
     menuAndBack();
@@ -387,7 +386,7 @@ TEST_F(ShownList, ARefusedNameLeavesNoListToSave) {
     const QByteArray before = readFile("Brennomix.ini");
     start("a/b");
     control<ListView>(*form, "List1")->setFocus();
-    ASSERT_EQ(control<ListView>(*form, "List1")->ListItems().Count(), 0);
+    ASSERT_EQ(form->Model().shown().count(), 0);
     key(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_FALSE(form->SaveList());
     EXPECT_EQ(readFile("Brennomix.ini"), before);
@@ -395,7 +394,7 @@ TEST_F(ShownList, ARefusedNameLeavesNoListToSave) {
     // A list loaded afterwards is saved again, to its own file.
     QString tools = "mTools";
     form->LoadList(tools);
-    form->Model().list().setTitle(1, "renamed");
+    form->Model().setEntryTitle(1, "renamed");
     EXPECT_TRUE(form->SaveList());
     EXPECT_TRUE(readFile("mTools.ini").startsWith("renamed\t"));
     EXPECT_EQ(readFile("Brennomix.ini"), before);
@@ -404,9 +403,9 @@ TEST_F(ShownList, ARefusedNameLeavesNoListToSave) {
 TEST_F(ShownList, ASublistIsNotOpenedWhenTheAskedSaveFails) {
     writeList("mTools", {"hammer\thammer"});
     startOn({"Tools", "top\ttop"});
-    form->Model().list().setTitle(2, "changed");
+    form->Model().setEntryTitle(2, "changed");
     form->SetListDirty(true);
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     dlg.answers = {true};
     {
         FullDisk full;
@@ -424,7 +423,7 @@ TEST_F(ShownList, SpecialFilesAreUnreadableListsAndSettings) {
     startOn({"alpha\ta"});
     QString pipe = "mPipe";
     form->LoadList(pipe);
-    EXPECT_EQ(control<ListView>(*form, "List1")->ListItems().Count(), 0);
+    EXPECT_EQ(form->Model().shown().count(), 0);
     EXPECT_FALSE(form->SaveList());
     EXPECT_TRUE(QFileInfo(path("mPipe.ini")).isSymLink() || !QFileInfo(path("mPipe.ini")).isFile());
 }
@@ -437,7 +436,7 @@ TEST_F(ShownList, AnUnreadableListSaysWhichFileAndWhy) {
     dlg.shown.clear();
     QString box = "mBox";
     form->LoadList(box);
-    EXPECT_EQ(control<ListView>(*form, "List1")->ListItems().Count(), 0);
+    EXPECT_EQ(form->Model().shown().count(), 0);
     const QString file = "\"" + path("mBox.ini") + "\"";
     const QString why = QString::fromLocal8Bit(std::strerror(EISDIR));
     // First the offer to create it, which a folder in the way refuses.
@@ -463,17 +462,19 @@ TEST_F(ShownList, FindResultsAreNeverSavedAndTheCaptionNamesNoList) {
     startOn({"alpha\ta", "Tools"});
     const QByteArray before = readFile("Brennomix.ini");
     form->mSearch("all-lists");
-    ListModel& rows = control<ListView>(*form, "List1")->ListItems();
-    rows.SetResultSource(QStringList{"Tools\t\t\t\t\t", "x\tx"},
-                         [](const QString& line) { return line.section(u'\t', 0, 0); });
-    rows.AddResults({0, 1}, {});
+    const QStringList lines{"Tools\t\t\t\t\t", "x\tx"};
+    auto found = std::make_shared<ResultRows>(
+        int(lines.size()), [lines](int i) { return lines[i]; },
+        [](const QString& line) { return line.section(u'\t', 0, 0); });
+    found->assign({0, 1});
+    form->Model().setResults(found);
     form->setWindowTitle("Brennomix (2 items found.)");
     control<ListView>(*form, "List1")->setFocus();
     key(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_FALSE(form->SaveList());
     EXPECT_EQ(readFile("Brennomix.ini"), before);
 
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     form->FollowRun(form->RunEntry());
     ASSERT_EQ(form->windowTitle(), "Brennomix Tools");
     form->mBack_Click();

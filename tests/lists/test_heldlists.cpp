@@ -182,30 +182,30 @@ TEST_F(HeldRowsOnScreen, AMillionEntriesFilterAndComeBackWithoutReadingTheFileAg
     form->activateWindow();
     waitFor([this] { return form->isActiveWindow(); }, 2000);
     form->Cfg().quickSearch = true;
-    const ListModel& rows = control<ListView>(*form, "List1")->ListItems();
-    ASSERT_EQ(rows.Count(), 1'000'000);
-    EXPECT_EQ(rows.Text(1'000'000), "Entry 999999");
-    EXPECT_EQ(rows.ForeColor(1001), listfile::rgb(0, 128, 0));
+    const ShownRows& rows = form->Model().shown();
+    ASSERT_EQ(rows.count(), 1'000'000);
+    EXPECT_EQ(rows.rows().title(1'000'000), "Entry 999999");
+    EXPECT_EQ(rows.rows().color(1001), listfile::rgb(0, 128, 0));
     const std::shared_ptr<const SearchLines> held = form->Model().list().heldLines();
 
     control<ListView>(*form, "List1")->setFocus();
     key(Qt::Key_Z);
     EXPECT_EQ(form->Search().List4(), held);
-    EXPECT_EQ(rows.Count(), 0);
+    EXPECT_EQ(rows.count(), 0);
     for (const QString& more : {QStringLiteral("9"), QStringLiteral("99")}) {
         control<QLineEdit>(*form, "Text2")->setText("entry 9999" + more);
-        EXPECT_EQ(rows.Count(), more.size() == 1 ? 11 : 1);
+        EXPECT_EQ(rows.count(), more.size() == 1 ? 11 : 1);
     }
-    EXPECT_EQ(rows.SubItem(1, 1), QString::fromLatin1(millionLine(999'999)));
+    EXPECT_EQ(rows.rows().field(1, 1), QString::fromLatin1(millionLine(999'999)));
 
     key(Qt::Key_Escape);
     EXPECT_FALSE(control<QLineEdit>(*form, "Text2")->isVisible());
     control<ListView>(*form, "List1")->setFocus();
     key(Qt::Key_Backspace);
     EXPECT_EQ(form->Model().list().heldLines(), held);
-    ASSERT_EQ(rows.Count(), 1'000'000);
-    EXPECT_EQ(rows.Text(1), "Entry 0");
-    EXPECT_TRUE(rows.Bold(1'000'000 - 999));
+    ASSERT_EQ(rows.count(), 1'000'000);
+    EXPECT_EQ(rows.rows().title(1), "Entry 0");
+    EXPECT_TRUE(rows.rows().bold(1'000'000 - 999));
     ASSERT_TRUE(form->SaveList());
     EXPECT_EQ(readFile("Brennomix.ini"), saved);
 }

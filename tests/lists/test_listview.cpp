@@ -1,21 +1,18 @@
 #include <QAbstractItemModelTester>
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "app/shownrows.h"
 #include "lists/contrast.h"
 #include "lists/listview.h"
 #include "waitfor.h"
 
 namespace {
-ListModel::Row row(const QString& text, const QString& file = QString()) {
-    ListModel::Row r;
-    r.text = text;
-    r.sub[0] = file;
-    return r;
-}
 
 // "Entry 1" to "Entry n", decoded as they are read, like a list file's rows.
 class NumberedRows final : public ListRows {
@@ -32,6 +29,20 @@ private:
     int n_;
 };
 
+// Rows edited the way the launcher's list is: each change hands the rows
+// on screen a new snapshot.
+struct Edited {
+    ShownRows shown;
+    EditedRows rows;
+    std::shared_ptr<const ListRows> snapshot() const { return std::make_shared<EditedRows>(rows); }
+    void show(const QStringList& titles) {
+        rows = EditedRows();
+        for (const QString& t : titles)
+            rows.add(ListEntry{t, {}, listfile::kDefaultTextColor, false});
+        shown.show(snapshot());
+    }
+};
+
 // Counts the view's walks over all of its rows.
 class CountingView : public ListView {
 public:
@@ -41,155 +52,165 @@ public:
         ListView::doItemsLayout();
     }
 };
-}  // namespace
 
-TEST(ListModel, PassesTheItemModelTesterThroughEveryOperation) {
-    ListModel m;
-    QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    EXPECT_EQ(m.Add("a"), 1);
-    EXPECT_EQ(m.Add("b"), 2);
-    m.AddRows({row("c", "c.exe"), row("d")});
-    m.SetSubItem(2, 3, "args");
-    m.SetForeColor(1, listfile::rgb(1, 2, 3));
-    m.SetBold(2, true);
-    m.Swap(1, 4);
-    m.Remove(2);
-    m.SetColumnText(2, "Filename");
-    EXPECT_EQ(m.Count(), 3);
-    EXPECT_EQ(m.Text(1), "d");
-    EXPECT_EQ(m.Text(3), "a");
-    EXPECT_EQ(m.ForeColor(3), listfile::rgb(1, 2, 3));
-    EXPECT_EQ(m.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Filename");
-    m.SetResultSource({"x\tx.exe", "!y\ty.exe"},
-                      [](const QString& l) { return l.section(u'\t', 0, 0); });
-    m.AddResults({1, 0}, {listfile::rgb(180, 0, 0), listfile::kDefaultTextColor});
-    EXPECT_EQ(m.Text(1), "!y");
-    EXPECT_EQ(m.SubItem(1, 1), "!y\ty.exe");
-    m.Clear();
-    EXPECT_EQ(m.Count(), 0);
+QString shownText(const ListModel& m, int row, int column = 0) {
+    return m.data(m.index(row - 1, column), Qt::DisplayRole).toString();
 }
 
-TEST(ListModel, OutOfRangeRowsAreHarmless) {
+}  // namespace
+
+TEST(ListModel, FollowsEveryChangeOfTheRowsItShows) {
+    Edited e;
     ListModel m;
-    EXPECT_EQ(m.Text(1), QString());
-    m.SetText(0, "x");
-    m.SetSubItem(5, 1, "x");
-    m.Remove(3);
-    m.Swap(1, 2);
+    m.SetFont(QFont());
+    QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    m.Follow(e.shown);
+    e.show({"a", "b"});
+    EXPECT_EQ(m.Count(), 2);
+    e.shown.inserted((e.rows.add(ListEntry{"c", {"c.exe"}}), e.snapshot()), 3, 3);
+    e.rows.change(1).fields[2] = "args";
+    e.rows.change(1).bold = true;
+    e.shown.changed(e.snapshot(), 1, 1);
+    e.rows.swap(1, 3);
+    e.shown.changed(e.snapshot(), 1, 3);
+    e.rows.remove(2);
+    e.shown.removed(e.snapshot(), 2, 2);
+    m.SetColumnText(2, "Filename");
+    ASSERT_EQ(m.Count(), 2);
+    EXPECT_EQ(shownText(m, 1), "c");
+    EXPECT_EQ(shownText(m, 2), "a");
+    EXPECT_EQ(shownText(m, 2, 3), "args");
+    EXPECT_TRUE(m.data(m.index(1, 0), Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(m.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Filename");
+    e.shown.show(nullptr);
     EXPECT_EQ(m.Count(), 0);
 }
 
 // A field of megabytes shows only its start (never half a character), while
 // the row keeps every character for saving.
 TEST(ListModel, AHugeFieldShowsItsStartAndKeepsEveryCharacter) {
-    ListModel m;
     const QString huge = QString(listfile::kMaxShownChars - 1, u'a') + QString::fromUtf8("😀") +
                          QString(1 << 20, u'b');
-    m.AddRows({row(huge, huge)});
-    for (int column : {0, 1}) {
-        const QString shown = m.data(m.index(0, column), Qt::DisplayRole).toString();
-        EXPECT_EQ(shown, huge.left(listfile::kMaxShownChars - 1)) << column;
-    }
-    EXPECT_EQ(m.Text(1), huge);
-    EXPECT_EQ(m.SubItem(1, 1), huge);
-    m.SetText(1, "short");
-    EXPECT_EQ(m.data(m.index(0, 0), Qt::DisplayRole).toString(), "short");
+    Edited e;
+    ListModel m;
+    m.Follow(e.shown);
+    e.rows.add(ListEntry{huge, {huge}});
+    e.shown.show(e.snapshot());
+    for (int column : {0, 1})
+        EXPECT_EQ(shownText(m, 1, column), huge.left(listfile::kMaxShownChars - 1)) << column;
+    EXPECT_EQ(e.shown.rows().title(1), huge);
 }
 
-TEST(ListModel, ResultRowsReferToTheirSourceLines) {
-    ListModel m;
-    QStringList source;
-    for (int i = 0; i < 1000; ++i) source << QStringLiteral("title %1\tfile%1").arg(i);
-    m.SetResultSource(source, [](const QString& l) { return l.section(u'\t', 0, 0); });
-    m.AddResults({999, 5}, {});
-    EXPECT_EQ(m.Text(1), "title 999");
-    EXPECT_EQ(m.SubItem(1, 1), "title 999\tfile999");
-    // The source list is shared with the model, not copied.
-    EXPECT_EQ(m.ResultSource().constData(), source.constData());
-    m.SetSubItem(2, 1, QString());
-    EXPECT_EQ(m.SubItem(2, 1), QString());
-    m.SetText(2, " ! renamed");
-    EXPECT_EQ(m.Text(2), " ! renamed");
-}
-
-// Result rows are kept as bare references until one is changed; every
-// operation sees the same rows either way.
-TEST(ListModel, ResultRowsTakeTheirColourFromTheLineAndSurviveEdits) {
-    ListModel m;
-    QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    const QStringList source = {"a\ta.exe", "!b\tb.exe", "c\tc.exe"};
-    m.SetResultSource(
-        source, [](const QString& l) { return l.section(u'\t', 0, 0); },
+TEST(ResultRows, ShowTheirLinesTitleAndColourAndCarryTheWholeLine) {
+    const QStringList source = {"a\ta.exe", "!b\tb.exe", "c"};
+    ResultRows found(
+        int(source.size()), [source](int i) { return source[i]; },
+        [](const QString& l) { return l.section(u'\t', 0, 0); },
         [](const QString& l) { return l.startsWith(u'!') ? 180u : listfile::kDefaultTextColor; });
-    m.AddResults({1, 2, 0}, {listfile::rgb(0, 0, 9)});
-    EXPECT_EQ(m.Count(), 3);
-    EXPECT_EQ(m.ForeColor(1), listfile::rgb(0, 0, 9));  // given
-    EXPECT_EQ(m.ForeColor(2), listfile::kDefaultTextColor);
-    m.AddResults({1}, {});
-    EXPECT_EQ(m.ForeColor(4), 180u);  // from its line
-    EXPECT_FALSE(m.Bold(4));
-
-    m.SetBold(2, true);
-    EXPECT_TRUE(m.Bold(2));
-    EXPECT_EQ(m.ForeColor(4), 180u);
-    EXPECT_EQ(m.Text(3), "a");
-    EXPECT_EQ(m.SubItem(3, 1), "a\ta.exe");
-    m.Swap(1, 3);
-    EXPECT_EQ(m.Text(1), "a");
-    EXPECT_EQ(m.ForeColor(3), listfile::rgb(0, 0, 9));
-    m.Remove(1);
-    m.Add("plain");
-    EXPECT_EQ(m.Count(), 4);
-    EXPECT_EQ(m.Text(4), "plain");
-    EXPECT_EQ(m.SubItem(4, 1), QString());
-    // More results after full rows are full rows too.
-    m.AddResults({0}, {});
-    EXPECT_EQ(m.Text(5), "a");
+    found.assign({1, 2, 7});
+    ASSERT_EQ(found.count(), 3);
+    EXPECT_EQ(found.title(1), "!b");
+    EXPECT_EQ(found.color(1), 180u);
+    EXPECT_EQ(found.entry(1).fields[0], "!b\tb.exe");
+    EXPECT_EQ(found.entry(2).color, listfile::kDefaultTextColor);
+    // A line the source no longer has shows as an empty row.
+    EXPECT_EQ(found.entry(3).title, QString());
 }
 
-TEST(ListView, SelectionCurrentRowAndColumns) {
-    ListView v;
-    v.ListItems().AddRows({row("a"), row("b"), row("c")});
-    EXPECT_EQ(v.SelectedItem(), 0);
-    v.SetSelected(2, true);
-    EXPECT_EQ(v.SelectedItem(), 2);
-    EXPECT_TRUE(v.Selected(2));
-    // The current row stays when its mark is taken off.
-    v.SetSelected(2, false);
-    EXPECT_EQ(v.SelectedItem(), 2);
-    EXPECT_FALSE(v.Selected(2));
-    v.SetColumnWidth(1, 3900);
-    v.SetColumnWidth(2, 0);
-    EXPECT_FALSE(v.isColumnHidden(0));
-    EXPECT_TRUE(v.isColumnHidden(1));
-    v.SetColumnWidth(2, 1500);
-    EXPECT_EQ(v.columnWidth(1), 100);  // 1500 twips at 15 twips a pixel
-    EXPECT_TRUE(v.HideColumnHeaders());
-}
-
-TEST(ListView, TypedCharacterSelectsTheNextRowBeginningWithIt) {
+// The model's current row is what the view shows, marked or not, and the
+// user's moves in the view are the model's.
+TEST(ListView, DrawsTheModelsCurrentRowAndReportsTheUsersMoves) {
+    Edited e;
     ListView v;
     v.SetColumnWidth(1, 3900);
     v.resize(300, 200);
     v.show();
-    v.ListItems().AddRows({row("alpha"), row("beta"), row("bravo"), row("charlie")});
+    v.Follow(e.shown);
+    e.show({"a", "b", "c"});
+    EXPECT_EQ(v.currentIndex().row(), 0);
+    EXPECT_FALSE(v.selectionModel()->isRowSelected(0, {}));
+    e.shown.setCurrent(3, true);
+    EXPECT_EQ(v.currentIndex().row(), 2);
+    EXPECT_TRUE(v.selectionModel()->isRowSelected(2, {}));
+    e.shown.setMarked(false);
+    EXPECT_EQ(v.currentIndex().row(), 2);
+    EXPECT_FALSE(v.selectionModel()->isRowSelected(2, {}));
+
+    v.setFocus();
+    QTest::keyClick(&v, Qt::Key_Up);
+    EXPECT_EQ(e.shown.current(), 2);
+    EXPECT_TRUE(e.shown.marked());
+    QTest::mouseClick(v.viewport(), Qt::LeftButton, {},
+                      v.visualRect(v.model()->index(0, 0)).center());
+    EXPECT_EQ(e.shown.current(), 1);
+    // A click below the rows picks nothing.
+    QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, QPoint(10, 190));
+    EXPECT_EQ(e.shown.current(), 1);
+    EXPECT_TRUE(e.shown.marked());
+
+    // A removed current row hands its place on, unpicked.
+    e.rows.remove(1);
+    e.shown.removed(e.snapshot(), 1, 1);
+    EXPECT_EQ(e.shown.current(), 1);
+    EXPECT_FALSE(e.shown.marked());
+    EXPECT_EQ(v.currentIndex().row(), 0);
+}
+
+TEST(ListView, TypedCharacterSelectsTheNextRowBeginningWithIt) {
+    Edited e;
+    ListView v;
+    v.SetColumnWidth(1, 3900);
+    v.resize(300, 200);
+    v.show();
+    v.Follow(e.shown);
+    e.show({"alpha", "beta", "bravo", "charlie"});
     v.setFocus();
     QTest::keyClick(&v, Qt::Key_B);
-    EXPECT_EQ(v.SelectedItem(), 2);
+    EXPECT_EQ(e.shown.current(), 2);
     QTest::qWait(QApplication::keyboardInputInterval() + 50);
     QTest::keyClick(&v, Qt::Key_B);
-    EXPECT_EQ(v.SelectedItem(), 3);
+    EXPECT_EQ(e.shown.current(), 3);
+}
+
+// Only the moves the launcher relies on are the view's own: its copy
+// shortcut, select-all, Home and End do nothing.
+TEST(ListView, KeepsNoShortcutsOfItsOwnBesideTheLaunchersKeys) {
+    Edited e;
+    ListView v;
+    v.SetColumnWidth(1, 3900);
+    v.resize(300, 200);
+    v.show();
+    v.Follow(e.shown);
+    e.show({"a", "b", "c"});
+    e.shown.setCurrent(2, true);
+    v.setFocus();
+    QGuiApplication::clipboard()->setText("kept");
+    for (const auto& [key, mods] : {std::pair{Qt::Key_Insert, Qt::ControlModifier},
+                                    {Qt::Key_C, Qt::ControlModifier},
+                                    {Qt::Key_A, Qt::ControlModifier},
+                                    {Qt::Key_Home, Qt::NoModifier},
+                                    {Qt::Key_End, Qt::NoModifier},
+                                    {Qt::Key_Right, Qt::NoModifier}}) {
+        QTest::keyClick(&v, key, mods);
+        EXPECT_EQ(e.shown.current(), 2) << key;
+        EXPECT_EQ(v.selectionModel()->selectedRows().size(), 1) << key;
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+    QTest::keyClick(&v, Qt::Key_PageDown);
+    EXPECT_EQ(e.shown.current(), 3);
 }
 
 TEST(ListView, KeyAndMouseEventsArriveInTheProgramsTerms) {
+    Edited e;
     ListView v;
     v.resize(300, 200);
     v.show();
     v.SetTwipsPerPixel(15, 15);
     v.SetColumnWidth(1, 3900);
     v.SetRowHeight(16);
-    v.ListItems().AddRows({row("a"), row("b"), row("c")});
-    int lastKey = -1, lastShift = -1, pressed = 0;
+    v.Follow(e.shown);
+    e.show({"a", "b", "c"});
+    int lastKey = -1, lastShift = -1, pressed = 0, currentAtPress = 0;
     float lastY = -1;
     v.onKeyDown = [&](int& k, int s) {
         lastKey = k;
@@ -199,32 +220,80 @@ TEST(ListView, KeyAndMouseEventsArriveInTheProgramsTerms) {
     v.onMouseDown = [&](int b, int, float, float y) {
         pressed = b;
         lastY = y;
+        currentAtPress = e.shown.current();
     };
-    v.SetSelected(1, true);
     QTest::keyClick(&v, Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(lastKey, 40);
     EXPECT_EQ(lastShift, 3);
-    EXPECT_EQ(v.SelectedItem(), 1);  // swallowed: the view did not move
+    EXPECT_EQ(e.shown.current(), 1);  // swallowed: the view did not move
     QTest::keyClick(&v, Qt::Key_5, Qt::KeypadModifier);
     EXPECT_EQ(lastKey, 101);
     QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, QPoint(10, 20));
     EXPECT_EQ(pressed, 1);
     EXPECT_FLOAT_EQ(lastY, 300);  // 20 pixels down the rows
-    EXPECT_EQ(v.SelectedItem(), 2);
+    // The clicked row is the model's current one before the handler runs.
+    EXPECT_EQ(currentAtPress, 2);
 }
 
-// A million rows load in one insertion and scroll without a visible stall;
-// the figures are printed, not asserted (timings belong to the benchmarks).
-TEST(ListView, MillionRowsLoadAndScroll) {
+// A window hidden in the tray gets its list back while hidden; called back,
+// it paints the rows it holds without first walking all of them, and shows
+// them from the first row, which is current but not picked.
+TEST(ListView, RowsGivenWhileHiddenAreLaidOutBeforeTheViewIsShownAgain) {
+    ShownRows shown;
+    CountingView v;
+    v.SetColumnWidth(1, 3900);
+    v.resize(300, 200);
+    v.show();
+    v.Follow(shown);
+    shown.show(std::make_shared<NumberedRows>(20));
+    ASSERT_TRUE(waitFor([&] { return v.indexAt(QPoint(5, 5)).isValid(); }));
+    v.hide();
+    shown.show(std::make_shared<NumberedRows>(100'000));
+    const int whileHidden = v.layouts;
+    v.show();
+    ASSERT_TRUE(waitFor([&] { return v.isVisible(); }));
+    v.viewport()->repaint();
+    EXPECT_EQ(v.layouts, whileHidden);
+    EXPECT_EQ(v.indexAt(QPoint(5, 5)).row(), 0);
+    EXPECT_EQ(v.currentIndex().row(), 0);
+    EXPECT_TRUE(v.selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(v.verticalScrollBar()->value(), 0);
+    EXPECT_GT(v.verticalScrollBar()->maximum(), 0);
+}
+
+// A dark theme keeps the stored colours but draws them legibly; a search's
+// pale background takes them back as they are.
+TEST(ListView, RowColoursAreDrawnLegiblyOnTheViewsBackground) {
+    Edited e;
+    ListView v;
+    QPalette p = v.palette();
+    p.setColor(QPalette::Base, QColor(42, 42, 42));
+    v.setPalette(p);
+    v.Follow(e.shown);
+    e.rows.add(ListEntry{"tools", {}, listfile::rgb(180, 0, 0), true});
+    e.shown.show(e.snapshot());
+    const ListModel& m = v.ListItems();
+    auto drawn = [&] {
+        return valueFromColor(m.data(m.index(0, 0), Qt::ForegroundRole).value<QColor>());
+    };
+    EXPECT_GE(contrast::ratio(drawn(), listfile::rgb(42, 42, 42)), contrast::kReadable);
+    v.SetBackColor(listfile::rgb(255, 255, 208));
+    EXPECT_EQ(drawn(), listfile::rgb(180, 0, 0));
+}
+
+// A million rows load in one reset, scroll without a visible stall, and
+// keep their current row at both ends; the figures are printed, not
+// asserted (timings belong to the benchmarks).
+TEST(MillionRows, LoadScrollAndMoveAtBothEnds) {
+    ShownRows shown;
     ListView v;
     v.SetColumnWidth(1, 3900);
     v.resize(400, 600);
     v.show();
-    std::vector<ListModel::Row> rows(1'000'000);
-    for (size_t i = 0; i < rows.size(); ++i) rows[i].text = QString::number(i);
+    v.Follow(shown);
     QElapsedTimer t;
     t.start();
-    v.ListItems().AddRows(std::move(rows));
+    shown.show(std::make_shared<NumberedRows>(1'000'000));
     QCoreApplication::processEvents();
     const qint64 load = t.elapsed();
     t.restart();
@@ -236,49 +305,15 @@ TEST(ListView, MillionRowsLoadAndScroll) {
     const qint64 scroll = t.elapsed();
     EXPECT_EQ(v.ListItems().Count(), 1'000'000);
     EXPECT_EQ(sb->value(), sb->maximum());
-    EXPECT_EQ(v.ListItems().Text(1'000'000), "999999");
-    std::printf("[ figures  ] 1,000,000 rows: insert+layout %lld ms, 50 scroll repaints %lld ms\n",
+    shown.setCurrent(1'000'000, true);
+    v.setFocus();
+    QTest::keyClick(&v, Qt::Key_Up);
+    EXPECT_EQ(shown.current(), 999'999);
+    // A reset to a subset starts again from its first row.
+    shown.show(std::make_shared<NumberedRows>(500'000));
+    EXPECT_EQ(shown.current(), 1);
+    EXPECT_EQ(v.currentIndex().row(), 0);
+    EXPECT_EQ(sb->value(), 0);
+    std::printf("[ figures  ] 1,000,000 rows: reset+layout %lld ms, 50 scroll repaints %lld ms\n",
                 static_cast<long long>(load), static_cast<long long>(scroll));
-}
-
-// A window hidden in the tray gets its list back while hidden; called back,
-// it paints the rows it holds without first walking all of them, and shows
-// them from the first row with none chosen.
-TEST(ListView, RowsGivenWhileHiddenAreLaidOutBeforeTheViewIsShownAgain) {
-    CountingView v;
-    v.SetColumnWidth(1, 3900);
-    v.resize(300, 200);
-    v.show();
-    v.ListItems().SetRows(std::make_shared<NumberedRows>(20));
-    ASSERT_TRUE(waitFor([&] { return v.indexAt(QPoint(5, 5)).isValid(); }));
-    v.hide();
-    v.ListItems().SetRows(std::make_shared<NumberedRows>(100'000));
-    const int whileHidden = v.layouts;
-    v.show();
-    ASSERT_TRUE(waitFor([&] { return v.isVisible(); }));
-    v.viewport()->repaint();
-    EXPECT_EQ(v.layouts, whileHidden);
-    EXPECT_EQ(v.indexAt(QPoint(5, 5)).row(), 0);
-    EXPECT_EQ(v.SelectedItem(), 0);
-    EXPECT_EQ(v.verticalScrollBar()->value(), 0);
-    EXPECT_GT(v.verticalScrollBar()->maximum(), 0);
-}
-
-// A dark theme keeps the stored colours but draws them legibly; a search's
-// pale background takes them back as they are.
-TEST(ListView, RowColoursAreDrawnLegiblyOnTheViewsBackground) {
-    ListView v;
-    QPalette p = v.palette();
-    p.setColor(QPalette::Base, QColor(42, 42, 42));
-    v.setPalette(p);
-    ListModel& m = v.ListItems();
-    m.Add("tools");
-    m.SetForeColor(1, listfile::rgb(180, 0, 0));
-    auto shown = [&] {
-        return valueFromColor(m.data(m.index(0, 0), Qt::ForegroundRole).value<QColor>());
-    };
-    EXPECT_GE(contrast::ratio(shown(), listfile::rgb(42, 42, 42)), contrast::kReadable);
-    EXPECT_EQ(m.ForeColor(1), listfile::rgb(180, 0, 0));
-    v.SetBackColor(listfile::rgb(255, 255, 208));
-    EXPECT_EQ(shown(), listfile::rgb(180, 0, 0));
 }

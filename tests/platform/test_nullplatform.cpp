@@ -21,8 +21,8 @@ TEST(NullPlatform, TheLauncherRunsOverItWithoutEffects) {
     Form1 form(platform, dialogs, dir.path(), QString());
     form.Form_Load();
     form.Timer1_Timer();
-    ASSERT_EQ(control<ListView>(form, "List1")->ListItems().Count(), 1);
-    control<ListView>(form, "List1")->SetSelected(1, true);
+    ASSERT_EQ(form.Model().shown().count(), 1);
+    form.Model().shown().setCurrent(1, true);
     // Nothing starts: the entry is not found and the window stays.
     int mode = 0;
     form.RunSelection(mode, 0, 0);

@@ -45,57 +45,88 @@ TEST_F(ListKeys, KeypadDigitsActAsTheMainOnes) {
 }
 
 TEST_F(ListKeys, DigitsNeverTypeToSelectInAScrollingList) {
-    startOn({"1 one\tone", "2 two\ttwo", "3 three\tthree"});
-    control<ListView>(*form, "List1")->ListItems().AddRows(std::vector<ListModel::Row>(40));
-    form->CheckListOverflow();
+    QStringList lines = {"1 one\tone", "2 two\ttwo", "3 three\tthree"};
+    lines += rows(40);
+    startOn(lines);
     ASSERT_TRUE(control<DigitColumn>(*form, "Label2")->isHidden());
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     key(Qt::Key_3);
-    EXPECT_EQ(control<ListView>(*form, "List1")->SelectedItem(), 1);
+    EXPECT_EQ(form->Model().shown().current(), 1);
 }
 
-// A list just shown has no current row: the first End goes to the last
-// entry, the first Home to the first, in a list that fits and one that
-// scrolls, also when the list is shown again while the keyboard is on it.
-TEST_F(ListKeys, EndAndHomeOnAFreshListGoToTheLastAndFirstEntry) {
+// However a list came to be shown, its first row is current without its
+// mark: Enter and Space run it, Up wraps to the last row and Down moves on
+// to the second, in a list that fits and in one that scrolls.
+TEST_F(ListKeys, AListJustShownStartsFromItsFirstRow) {
+    writeList("mSub", {"inner one\t/apps/inner1", "inner two\t/apps/inner2"});
     for (const int n : {4, 30}) {
-        startOn(rows(n));
-        QString top = "Brennomix";
-        // First as started (the window took the focus after the rows came),
-        // then shown again while the keyboard is on the list.
-        bool started = true;
-        for (const Qt::Key k : {Qt::Key_Home, Qt::Key_End, Qt::Key_Home, Qt::Key_End}) {
-            if (!started) form->LoadList(top);
-            started = false;
-            ASSERT_EQ(control<ListView>(*form, "List1")->SelectedItem(), 0);
-            key(k);
-            const int expected = k == Qt::Key_End ? n : 1;
-            EXPECT_EQ(control<ListView>(*form, "List1")->SelectedItem(), expected)
-                << n << " rows, key " << k;
-            EXPECT_TRUE(control<ListView>(*form, "List1")->Selected(expected))
-                << n << " rows, key " << k;
-        }
+        QStringList lines = rows(n);
+        lines.insert(1, "Sub");
+        startOn(lines);
+        form->ToggleStayOpen();
+        const ShownRows& shown = form->Model().shown();
+        auto expectFresh = [&](const char* how) {
+            EXPECT_EQ(shown.current(), 1) << how << ", " << n << " rows";
+            EXPECT_FALSE(shown.marked()) << how << ", " << n << " rows";
+        };
+        expectFresh("started");
+        key(Qt::Key_Return);
+        EXPECT_EQ(shellCalls(), QStringList{"shellExecute|/apps/tool1||"});
+        key(Qt::Key_Up);
+        EXPECT_EQ(shown.current(), n + 1);
+
+        // A sublist opened with Space, then Back twice, and Top.
+        form->Model().shown().setCurrent(2, true);
+        key(Qt::Key_Space);
+        ASSERT_EQ(form->windowTitle(), "Brennomix Sub");
+        expectFresh("opened");
+        key(Qt::Key_Down);
+        EXPECT_EQ(shown.current(), 2);
+        key(Qt::Key_Left);
+        expectFresh("back");
+        key(Qt::Key_Left);
+        ASSERT_EQ(form->windowTitle(), "Brennomix Sub");
+        expectFresh("back again");
+        key(Qt::Key_Right);
+        EXPECT_EQ(shellCalls().last(), "shellExecute|/apps/inner1||");
+        key(Qt::Key_Backspace);
+        expectFresh("top");
+        plat.calls.clear();
     }
+}
+
+// Found rows start from the first one too: down from the search box into
+// the list, Enter runs it.
+TEST_F(ListKeys, SearchResultsStartFromTheirFirstRow) {
+    startOn({"alpha\t/apps/a", "beta\t/apps/b", "alps\t/apps/alps"});
+    form->Cfg().quickSearch = true;
+    key(Qt::Key_L);
+    ASSERT_EQ(titles(), (QStringList{"alpha", "alps"}));
+    EXPECT_EQ(form->Model().shown().current(), 1);
+    key(Qt::Key_Down);
+    ASSERT_TRUE(control<ListView>(*form, "List1")->hasFocus());
+    key(Qt::Key_Return);
+    EXPECT_EQ(shellCalls(), QStringList{"shellExecute|/apps/a||"});
 }
 
 TEST_F(ListKeys, ArrowsWrapAndRightRuns) {
     startOn(rows(4));
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     key(Qt::Key_Up);
-    EXPECT_EQ(control<ListView>(*form, "List1")->SelectedItem(), 4);
+    EXPECT_EQ(form->Model().shown().current(), 4);
     key(Qt::Key_Down);
-    EXPECT_EQ(control<ListView>(*form, "List1")->SelectedItem(), 1);
+    EXPECT_EQ(form->Model().shown().current(), 1);
     key(Qt::Key_Down);
-    EXPECT_EQ(control<ListView>(*form, "List1")->SelectedItem(), 2);
+    EXPECT_EQ(form->Model().shown().current(), 2);
     key(Qt::Key_Up);
-    EXPECT_EQ(control<ListView>(*form, "List1")->SelectedItem(), 1);
+    EXPECT_EQ(form->Model().shown().current(), 1);
 
     // Page keys only as arrows when set so.
     form->Cfg().pageKeysAsArrows = true;
     key(Qt::Key_PageUp);
-    EXPECT_EQ(control<ListView>(*form, "List1")->SelectedItem(), 4);
+    EXPECT_EQ(form->Model().shown().current(), 4);
     key(Qt::Key_PageDown);
-    EXPECT_EQ(control<ListView>(*form, "List1")->SelectedItem(), 1);
+    EXPECT_EQ(form->Model().shown().current(), 1);
 
     key(Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(shellCalls(), QStringList{"shellExecute|/apps/tool1||"});
@@ -107,15 +138,15 @@ TEST_F(ListKeys, ArrowsWrapAndRightRuns) {
 
 TEST_F(ListKeys, UpWrapsByTextFromARowTitledLikeTheFirst) {
     startOn({"Same\ta", "Other\tb", "Same\tc"});
-    control<ListView>(*form, "List1")->SetSelected(3, true);
+    form->Model().shown().setCurrent(3, true);
     key(Qt::Key_Up);
-    EXPECT_EQ(control<ListView>(*form, "List1")->SelectedItem(), 3);
+    EXPECT_EQ(form->Model().shown().current(), 3);
 }
 
 TEST_F(ListKeys, SpaceAndEnterRunTheCurrentRow) {
     startOn(rows(3));
     form->ToggleStayOpen();
-    control<ListView>(*form, "List1")->SetSelected(3, true);
+    form->Model().shown().setCurrent(3, true);
     key(Qt::Key_Space);
     key(Qt::Key_Return);
     key(Qt::Key_Enter, Qt::KeypadModifier);
@@ -126,7 +157,7 @@ TEST_F(ListKeys, KeysBackToTheTopList) {
     writeList("mTools", {"hammer\thammer"});
     startOn({"Tools", "top\ttop"});
     auto openTools = [this] {
-        control<ListView>(*form, "List1")->SetSelected(1, true);
+        form->Model().shown().setCurrent(1, true);
         key(Qt::Key_Return);
         ASSERT_EQ(form->windowTitle(), "Brennomix Tools");
     };
@@ -179,7 +210,7 @@ TEST_F(ListKeys, LettersWithQuickSearchOnAskToSaveFirst) {
 
 TEST_F(ListKeys, CopyAndTheCheckOfEntries) {
     startOn({"App\tapp\t/tools/", "Gone\t/no/such/file"});
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     key(Qt::Key_Insert, Qt::ControlModifier);
     EXPECT_EQ(plat.clipboard, "/tools/app");
     key(Qt::Key_F8, Qt::ControlModifier);
@@ -187,6 +218,7 @@ TEST_F(ListKeys, CopyAndTheCheckOfEntries) {
 }
 
 using WindowKeys = RunFixture;
+using MillionRowKeys = RunFixture;
 
 TEST_F(WindowKeys, KeysTypedBeforeTheFirstTickActAtItInOrder) {
     startOn(rows(3), false);
@@ -214,12 +246,12 @@ TEST_F(WindowKeys, ChordsActWhateverTheReleaseOrder) {
         QTest::keyPress(QApplication::focusWidget(), k, mods);
         QTest::keyRelease(QApplication::focusWidget(), k, Qt::NoModifier);
     };
-    form->Model().list().setTitle(1, "renamed");
+    form->Model().setEntryTitle(1, "renamed");
     chord(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_TRUE(readFile("Brennomix.ini").startsWith("renamed\ta"));
     chord(Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(form->Model().modes().statusLetter(), "S");
-    control<ListView>(*form, "List1")->SetSelected(2, true);
+    form->Model().shown().setCurrent(2, true);
     chord(Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(shellCalls(), QStringList{"shellExecute|b||"});
     chord(Qt::Key_Space, Qt::ControlModifier);
@@ -227,7 +259,7 @@ TEST_F(WindowKeys, ChordsActWhateverTheReleaseOrder) {
     // Each press counts once: a bare S afterwards is no chord.
     chord(Qt::Key_Escape, Qt::NoModifier);
     control<ListView>(*form, "List1")->setFocus();
-    form->Model().list().setTitle(1, "again");
+    form->Model().setEntryTitle(1, "again");
     QTest::keyRelease(control<ListView>(*form, "List1"), Qt::Key_S);
     EXPECT_TRUE(readFile("Brennomix.ini").startsWith("renamed\ta"));
 }
@@ -242,7 +274,7 @@ TEST_F(WindowKeys, StayOpenTogglesOncePerKey) {
     EXPECT_EQ(form->Model().modes().statusLetter(), "R");
     key(Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(form->Model().modes().statusLetter(), "S");
-    control<ListView>(*form, "List1")->SetSelected(2, true);
+    form->Model().shown().setCurrent(2, true);
     key(Qt::Key_2);
     EXPECT_EQ(shellCalls().size(), 1);
     EXPECT_FALSE(windowClosed());
@@ -262,7 +294,7 @@ TEST_F(WindowKeys, EscapeClosesTheSearchBoxOrElseTheWindow) {
 
 TEST_F(WindowKeys, EnterWithModifiersRunsAndStaysOrOpensTheFolder) {
     startOn({"Tool\ttool\t/apps/"});
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     key(Qt::Key_Return, Qt::ControlModifier);
     key(Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
     key(Qt::Key_Return, Qt::ShiftModifier);
@@ -324,7 +356,7 @@ TEST_F(WindowKeys, ColumnHeadersWithAltF12) {
 TEST_F(WindowKeys, SaveKeyNeverWritesSearchResults) {
     startOn({"alpha\ta", "beta\tb"});
     const QByteArray before = readFile("Brennomix.ini");
-    form->Model().list().setTitle(1, "renamed");
+    form->Model().setEntryTitle(1, "renamed");
     key(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(readFile("Brennomix.ini"), QByteArray("renamed\ta\t\t\t\t\r\nbeta\tb\t\t\t\t\r\n"));
 
@@ -335,7 +367,7 @@ TEST_F(WindowKeys, SaveKeyNeverWritesSearchResults) {
     form->Cfg().quickSearch = true;
     control<ListView>(*form, "List1")->setFocus();
     const QByteArray saved = readFile("Brennomix.ini");
-    form->Model().list().setTitle(1, "found");
+    form->Model().setEntryTitle(1, "found");
     key(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_FALSE(control<QLineEdit>(*form, "Text2")->isHidden());
     EXPECT_EQ(readFile("Brennomix.ini"), saved);
@@ -344,13 +376,15 @@ TEST_F(WindowKeys, SaveKeyNeverWritesSearchResults) {
 
 // Keys on a list of a million rows: wrapping compares two rows, never the
 // whole list. Figures are printed, not asserted.
-TEST_F(ListKeys, MillionRowsWrapWithoutWalkingTheList) {
-    startOn(rows(1));
-    std::vector<ListModel::Row> many(999'999);
-    for (size_t i = 0; i < many.size(); ++i) many[i].text = QString::number(i);
-    control<ListView>(*form, "List1")->ListItems().AddRows(std::move(many));
-    form->CheckListOverflow();
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+TEST_F(MillionRowKeys, WrapWithoutWalkingTheList) {
+    QByteArray bytes;
+    for (int i = 1; i <= 1'000'000; ++i) bytes += "Row " + QByteArray::number(i) + "\tx\r\n";
+    plat.work = QRect(0, 0, 1280, 400);
+    writeFile("Brennomix.ini", bytes);
+    start();
+    form->activateWindow();
+    ASSERT_TRUE(waitFor([this] { return form->isActiveWindow(); }, 2000));
+    control<ListView>(*form, "List1")->setFocus();
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < 100; ++i) {
@@ -358,9 +392,9 @@ TEST_F(ListKeys, MillionRowsWrapWithoutWalkingTheList) {
         key(Qt::Key_Down);
     }
     const qint64 ms = t.elapsed();
-    EXPECT_EQ(control<ListView>(*form, "List1")->SelectedItem(), 1);
+    EXPECT_EQ(form->Model().shown().current(), 1);
     key(Qt::Key_Up);
-    EXPECT_EQ(control<ListView>(*form, "List1")->SelectedItem(), 1'000'000);
+    EXPECT_EQ(form->Model().shown().current(), 1'000'000);
     std::printf("[ figures  ] 1,000,000 rows: 200 wrapping arrow keys %lld ms\n",
                 static_cast<long long>(ms));
 }

@@ -14,11 +14,13 @@ namespace {
 // Shows `lines` as the results of a search, as the quick search does.
 void showResults(Form1& f, const QStringList& lines) {
     f.StartQuickSearch();
-    ListModel& m = control<ListView>(f, "List1")->ListItems();
-    m.SetResultSource(lines, [](const QString& line) { return line.section(u'\t', 0, 0); });
+    auto found = std::make_shared<ResultRows>(
+        int(lines.size()), [lines](int i) { return lines[i]; },
+        [](const QString& line) { return line.section(u'\t', 0, 0); });
     std::vector<int> all;
     for (int i = 0; i < lines.size(); ++i) all.push_back(i);
-    m.AddResults(all, {});
+    found->assign(std::move(all));
+    f.Model().setResults(found);
 }
 
 }  // namespace
@@ -37,11 +39,11 @@ protected:
 TEST_F(Launcher, ListRowsHandFilenameArgumentsAndPathToTheShell) {
     startOn(
         {"Tool\t/apps/tool\t/work/\t-v \"a b\"", "Bare\ttool.sh\t/work/", "Web\thttps://x.org/"});
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     EXPECT_EQ(run(), RunNext::Close);
-    control<ListView>(*form, "List1")->SetSelected(2, true);
+    form->Model().shown().setCurrent(2, true);
     EXPECT_EQ(run(), RunNext::Close);
-    control<ListView>(*form, "List1")->SetSelected(3, true);
+    form->Model().shown().setCurrent(3, true);
     EXPECT_EQ(run(), RunNext::Close);
     EXPECT_EQ(shellCalls(),
               (QStringList{"shellExecute|/apps/tool|-v \"a b\"|/work/",
@@ -53,9 +55,9 @@ TEST_F(Launcher, ListRowsHandFilenameArgumentsAndPathToTheShell) {
 TEST_F(Launcher, ResultRowsAreSplitFromTheirSourceLine) {
     startOn({"top\ttop"});
     showResults(*form, {"Tool\ttool\t/opt/\t--fast\t0,0,0\tBold", "Doc\t/home/u/doc.txt"});
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     run();
-    control<ListView>(*form, "List1")->SetSelected(2, true);
+    form->Model().shown().setCurrent(2, true);
     run();
     EXPECT_EQ(shellCalls(),
               (QStringList{"shellExecute|tool|--fast|/opt/", "shellExecute|/home/u/doc.txt||"}));
@@ -65,7 +67,7 @@ TEST_F(Launcher, ResultRowsAreSplitFromTheirSourceLine) {
 TEST_F(Launcher, SublistRowsOpenTheirListAndKeepTheWindow) {
     writeList("mTools", {"hammer\thammer"});
     startOn({"Tools\t\t/ignored/\t-x", "top\ttop"});
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     EXPECT_EQ(run(), RunNext::OpenSublist);
     EXPECT_EQ(form->windowTitle(), "Brennomix Tools");
     EXPECT_EQ(titles(), QStringList{"hammer"});
@@ -74,7 +76,7 @@ TEST_F(Launcher, SublistRowsOpenTheirListAndKeepTheWindow) {
 
     // A search result of a sublist line opens that list too.
     showResults(*form, {"Tools\t\t\t\t\t"});
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     EXPECT_EQ(run(), RunNext::OpenSublist);
     EXPECT_EQ(titles(), QStringList{"hammer"});
     EXPECT_EQ(form->Model().parentList(), "mTools");
@@ -85,9 +87,9 @@ TEST_F(Launcher, ChangedListIsSavedOnlyOnYesAndNeverAsSearchResults) {
     startOn({"Tools", "top\ttop"});
     const QByteArray before = readFile("Brennomix.ini");
 
-    form->Model().list().setTitle(2, "changed");
+    form->Model().setEntryTitle(2, "changed");
     form->SetListDirty(true);
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     dlg.answers = {false};
     run();
     EXPECT_EQ(dlg.shown, QStringList{"question||List not saved. Save now?"});
@@ -96,9 +98,9 @@ TEST_F(Launcher, ChangedListIsSavedOnlyOnYesAndNeverAsSearchResults) {
 
     QString top = "Brennomix";
     form->LoadList(top);
-    form->Model().list().setTitle(2, "changed");
+    form->Model().setEntryTitle(2, "changed");
     form->SetListDirty(true);
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     dlg.answers = {true};
     run();
     EXPECT_EQ(readFile("Brennomix.ini"), QByteArray("Tools\t\t\t\t\t\r\nchanged\ttop\t\t\t\t\r\n"));
@@ -108,7 +110,7 @@ TEST_F(Launcher, ChangedListIsSavedOnlyOnYesAndNeverAsSearchResults) {
     const QByteArray saved = readFile("Brennomix.ini");
     showResults(*form, {"Tools\t\t\t\t\t", "x\tx"});
     form->SetListDirty(true);
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     dlg.answers = {true};
     EXPECT_EQ(run(), RunNext::OpenSublist);
     EXPECT_EQ(readFile("Brennomix.ini"), saved);
@@ -117,7 +119,7 @@ TEST_F(Launcher, ChangedListIsSavedOnlyOnYesAndNeverAsSearchResults) {
 
 TEST_F(Launcher, MissingTargetIsRetriedByBaseNameThenReported) {
     startOn({"Tool\t/apps/tool\t/apps/\t-x"});
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     plat.shellResults = {2, 2};
     dlg.answers = {false};
     EXPECT_EQ(run(), RunNext::AskBrowse);
@@ -145,7 +147,7 @@ TEST_F(Launcher, MissingTargetIsRetriedByBaseNameThenReported) {
 
     // Search results offer no browsing: a plain message.
     showResults(*form, {"Tool\ttool\t/apps/"});
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     plat.shellResults = {2, 2};
     EXPECT_EQ(run(), RunNext::NotFound);
     EXPECT_EQ(dlg.shown.value(0), "message||Check path:\r\n /apps/\r\nand name:\r\n tool");
@@ -163,12 +165,12 @@ TEST_F(Launcher, ShortcutRowsRunWhatTheShortcutNames) {
     startOn({"Editor\teditor.desktop\t/apps/\tnotes.txt", "Abs\t/abs/editor.DESKTOP\t/apps/",
              "Old\told.lnk\t/apps/\t-x"});
 
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     EXPECT_EQ(run(), RunNext::Close);
-    control<ListView>(*form, "List1")->SetSelected(2, true);
+    form->Model().shown().setCurrent(2, true);
     run();
     // A shortcut that cannot be read goes to the shell as a document, once.
-    control<ListView>(*form, "List1")->SetSelected(3, true);
+    form->Model().shown().setCurrent(3, true);
     plat.shellResults = {2};
     dlg.answers = {false};
     EXPECT_EQ(run(), RunNext::AskBrowse);
@@ -182,9 +184,8 @@ TEST_F(Launcher, ShortcutRowsRunWhatTheShortcutNames) {
     EXPECT_EQ(control<QLabel>(*form, "mDate")->text(), "LAUNCHING  OLD.LNK");
 }
 
-TEST_F(Launcher, NothingSelectedRunsNothing) {
-    startOn({"Tool\ttool"});
-    control<ListView>(*form, "List1")->selectionModel()->clearCurrentIndex();
+TEST_F(Launcher, AnEmptyListRunsNothing) {
+    startOn({});
     EXPECT_EQ(run(), RunNext::Close);
     EXPECT_TRUE(shellCalls().isEmpty());
     // Enter then simply closes the window.
@@ -202,7 +203,7 @@ using RunModeTest = RunFixture;
 
 TEST_F(RunModeTest, ARunClosesTheWindowUnlessSomethingKeepsItOpen) {
     startOn(rows(3));
-    control<ListView>(*form, "List1")->SetSelected(2, true);
+    form->Model().shown().setCurrent(2, true);
     int mode = 0;
     form->RunSelection(mode, 0, 0);
     EXPECT_EQ(shellCalls(), QStringList{"shellExecute|/apps/tool2||"});
@@ -211,7 +212,7 @@ TEST_F(RunModeTest, ARunClosesTheWindowUnlessSomethingKeepsItOpen) {
 
 TEST_F(RunModeTest, StayOpenModifiersAndMissingTargetsKeepTheWindow) {
     startOn(rows(3));
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     int mode = 2;  // Ctrl
     form->RunSelection(mode, 0, 0);
     EXPECT_EQ(mode, 2);
@@ -246,7 +247,7 @@ TEST_F(RunModeTest, StayOpenModifiersAndMissingTargetsKeepTheWindow) {
 
 TEST_F(RunModeTest, ShiftOpensTheParentFolderAndCopiesThePath) {
     startOn({"Tool\ttool\t/apps/bin/", "Bare\tgedit", "Abs\t/opt/x/run"});
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     form->mnuParent_Click();
     EXPECT_EQ(plat.clipboard, "/apps/bin/tool");
     EXPECT_EQ(form->Model().copiedPath(), "/apps/bin/");
@@ -254,7 +255,7 @@ TEST_F(RunModeTest, ShiftOpensTheParentFolderAndCopiesThePath) {
     EXPECT_FALSE(windowClosed());
 
     // Nothing to copy: the folder copied before opens again.
-    control<ListView>(*form, "List1")->SetSelected(2, true);
+    form->Model().shown().setCurrent(2, true);
     form->mnuParent_Click();
     EXPECT_EQ(shellCalls().value(1), "shellExecute|/apps/bin/||");
     EXPECT_EQ(form->Model().copiedPath(), "/apps/bin/");
@@ -299,16 +300,16 @@ TEST_F(RunModeTest, ClicksRunTheRowUnderThePointer) {
 
 TEST_F(RunModeTest, PositionPicksTheRowEvenBeforeTheViewMoves) {
     startOn(rows(3));
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     int mode = 2;
     form->RunSelection(mode, 10, 250);
-    EXPECT_EQ(control<ListView>(*form, "List1")->SelectedItem(), 2);
+    EXPECT_EQ(form->Model().shown().current(), 2);
     EXPECT_EQ(shellCalls(), QStringList{"shellExecute|/apps/tool2||"});
     // Hover selection in effect: the position does not select.
     form->Cfg().hoverSelect = true;
     mode = 2;
     form->RunSelection(mode, 10, 600);
-    EXPECT_EQ(control<ListView>(*form, "List1")->SelectedItem(), 2);
+    EXPECT_EQ(form->Model().shown().current(), 2);
 }
 
 TEST_F(RunModeTest, AScrollingListRunsOnTheRelease) {
@@ -322,7 +323,7 @@ TEST_F(RunModeTest, AScrollingListRunsOnTheRelease) {
 
 TEST_F(RunModeTest, ContextMenuPreparesItsCommandsAndPausesTheKeys) {
     startOn({"Tool\ttool\t/apps/\t\t\tBold", "Other\tother"});
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     form->Model().setCopiedPath("/apps/");
     form->SetListDirty(true);
     bool shown = false;
@@ -365,9 +366,9 @@ TEST_F(RunModeTest, AClickBeforeTheFirstTickNeitherActsNorSkipsStartUp) {
 TEST_F(RunModeTest, ContextMenuOnSearchResultsKeepsThemResults) {
     startOn({"alpha\ta", "beta\tb"});
     form->StartQuickSearch();
-    control<ListView>(*form, "List1")->ListItems().SetText(1, "found");
+    form->Model().markTitle(1, "found ");
     control<ListView>(*form, "List1")->setFocus();
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     closeMenuWhenShown();
     form->ShowPopupMenu();
     EXPECT_FALSE(form->EditableView());
@@ -382,18 +383,20 @@ TEST_F(RunModeTest, ContextMenuOnSearchResultsKeepsThemResults) {
     EXPECT_EQ(readFile("Brennomix.ini"), before);
 }
 
-TEST_F(RunModeTest, ContextMenuWithoutASelectedRowStillOpens) {
+TEST_F(RunModeTest, ContextMenuOnAListJustShownAndOnAnEmptyOne) {
     startOn({"Tool\ttool", "Other\tother"});
-    control<ListView>(*form, "List1")->selectionModel()->clearCurrentIndex();
     bool shown = false;
     closeMenuWhenShown(&shown);
     key(Qt::Key_F10);
     EXPECT_TRUE(shown);
-    EXPECT_FALSE(control<QAction>(*form, "mRunThis")->isEnabled());
+    // The first row is current, so the menu is prepared for it.
+    EXPECT_TRUE(control<QAction>(*form, "mRunThis")->isEnabled());
     EXPECT_FALSE(windowClosed());
 
     // An empty list: only the list commands stay.
-    control<ListView>(*form, "List1")->ListItems().Clear();
+    writeList("mEmpty", {});
+    QString empty = "mEmpty";
+    form->LoadList(empty);
     closeMenuWhenShown(&shown);
     form->ShowPopupMenu();
     EXPECT_FALSE(control<QAction>(*form, "mnuRename")->isEnabled());
@@ -402,7 +405,7 @@ TEST_F(RunModeTest, ContextMenuWithoutASelectedRowStillOpens) {
 
 TEST_F(RunModeTest, MenuCommandsRunAndStayOrOpenTheFolder) {
     startOn({"Tool\ttool\t/apps/"});
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     closeMenuWhenShown(nullptr, control<QAction>(*form, "mRunThis"));
     form->ShowPopupMenu();
     EXPECT_EQ(shellCalls(), QStringList{"shellExecute|tool||/apps/"});
@@ -489,7 +492,7 @@ TEST_F(RunModeTest, RunBoxCompletesFromThePlatform) {
 
 TEST_F(RunModeTest, PendixGetsTheEntryOrIsReportedMissing) {
     startOn({"Tool\ttool\t/apps/\t-v"});
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     form->mnuPendix_Click();
     EXPECT_EQ(dlg.messages().size(), 1);
     EXPECT_TRUE(dlg.messages().value(0).contains("Pendix"));
@@ -510,35 +513,35 @@ using Copy = RunFixture;
 TEST_F(Copy, PutsTheEntrysFullPathOnTheClipboard) {
     startOn({"App\tapp\t/tools/", "Abs\t/tools/x\t/other/", "Bare\tgedit", "Sub",
              "Web\thttps://x.org"});
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     form->mnuCopy_Click();
     EXPECT_EQ(plat.clipboard, "/tools/app");
     EXPECT_EQ(form->Model().copiedPath(), "/tools/app");
-    control<ListView>(*form, "List1")->SetSelected(2, true);
+    form->Model().shown().setCurrent(2, true);
     form->CopyEntryPath();
     EXPECT_EQ(form->Model().copiedPath(), "/tools/x");
     for (int i : {3, 4, 5}) {
-        control<ListView>(*form, "List1")->SetSelected(i, true);
+        form->Model().shown().setCurrent(i, true);
         form->CopyEntryPath();
         EXPECT_EQ(form->Model().copiedPath(), "/tools/x") << i;
     }
     EXPECT_EQ(plat.callsStartingWith("setClipboardText").size(), 2);
 
     // The current row without its selected mark copies nothing.
-    control<ListView>(*form, "List1")->SetSelected(1, false);
+    form->Model().shown().setMarked(false);
     form->CopyEntryPath();
     EXPECT_EQ(form->Model().copiedPath(), "/tools/x");
     EXPECT_TRUE(dlg.shown.isEmpty());
 
     showResults(*form, {"Doc\tdoc.txt"});
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     form->CopyEntryPath();
     EXPECT_EQ(form->Model().copiedPath(), "doc.txt");
 }
 
+// Only an empty list has no current row.
 TEST_F(Copy, NoCurrentRowIsReported) {
-    startOn({"App\tapp\t/tools/"});
-    control<ListView>(*form, "List1")->selectionModel()->clearCurrentIndex();
+    startOn({});
     form->Model().setCopiedPath("/before/");
     form->mnuCopy_Click();
     EXPECT_EQ(dlg.messages(), QStringList{"Item selected is not valid."});

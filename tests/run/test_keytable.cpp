@@ -72,7 +72,7 @@ TEST(KeyTable, ArrowsAndPageKeysWrap) {
     EXPECT_EQ(inside.code, keycodes::Up);  // the list moves by itself
 
     s.current = 5;
-    s.lastRowSelected = true;
+    s.currentIsLast = true;
     Pressed down = press(keycodes::Down, 0, s);
     EXPECT_EQ(down.command.row, 1);
     EXPECT_EQ(down.code, 0);

@@ -27,8 +27,8 @@ protected:
     void type(const QString& text) { QTest::keyClicks(control<QLineEdit>(*form, "Text2"), text); }
     QStringList sourceLines() const {
         QStringList out;
-        for (int i = 1; i <= control<ListView>(*form, "List1")->ListItems().Count(); ++i)
-            out << control<ListView>(*form, "List1")->ListItems().SubItem(i, 1);
+        for (int i = 1; i <= form->Model().shown().count(); ++i)
+            out << form->Model().shown().rows().field(i, 1);
         return out;
     }
 };
@@ -48,8 +48,7 @@ TEST_F(QuickSearch, TypingFiltersTheListFileByTitle) {
     control<QLineEdit>(*form, "Text2")->clear();
     type("TOOLS");
     EXPECT_EQ(titles(), QStringList{"Tools\ttools.exe"});
-    EXPECT_EQ(control<ListView>(*form, "List1")->ListItems().ForeColor(1),
-              listfile::rgb(180, 0, 0));
+    EXPECT_EQ(form->Model().shown().rows().color(1), listfile::rgb(180, 0, 0));
 }
 
 TEST_F(QuickSearch, ALetterTypedInTheListOpensTheSearchWithIt) {
@@ -129,12 +128,12 @@ TEST_F(QuickSearch, EnterSelectsTheFirstResultAndEscapeWithNoneLoadsTheTopList) 
     form->StartQuickSearch();
     type("pad");
     QTest::keyClick(control<QLineEdit>(*form, "Text2"), Qt::Key_Return);
-    EXPECT_EQ(control<ListView>(*form, "List1")->SelectedItem(), 1);
+    EXPECT_EQ(form->Model().shown().current(), 1);
     EXPECT_TRUE(control<ListView>(*form, "List1")->hasFocus());
 
     control<QLineEdit>(*form, "Text2")->setFocus();
     type("x");
-    EXPECT_EQ(control<ListView>(*form, "List1")->ListItems().Count(), 0);
+    EXPECT_EQ(form->Model().shown().count(), 0);
     QTest::keyClick(control<QLineEdit>(*form, "Text2"), Qt::Key_Escape);
     EXPECT_EQ(form->windowTitle(), "Brennomix Launcher");
     EXPECT_EQ(titles(), QStringList{"top"});
@@ -157,7 +156,7 @@ TEST_F(QuickSearch, AMillionLinesStayResponsive) {
     type("e");
     control<ListView>(*form, "List1")->viewport()->repaint();
     const qint64 first = t.restart();
-    EXPECT_EQ(control<ListView>(*form, "List1")->ListItems().Count(), 1'000'000);
+    EXPECT_EQ(form->Model().shown().count(), 1'000'000);
     // Digits typed into the box run results, so the rest comes in at once.
     control<QLineEdit>(*form, "Text2")->setText("entry 99999");
     const qint64 more = t.restart();
@@ -170,8 +169,8 @@ TEST_F(QuickSearch, AMillionLinesStayResponsive) {
     control<QLineEdit>(*form, "Text2")->clear();
     control<ListView>(*form, "List1")->viewport()->repaint();
     const qint64 all = t.restart();
-    EXPECT_EQ(control<ListView>(*form, "List1")->ListItems().Count(), 1'000'000);
-    EXPECT_EQ(control<ListView>(*form, "List1")->ListItems().SubItem(1'000'000, 1),
+    EXPECT_EQ(form->Model().shown().count(), 1'000'000);
+    EXPECT_EQ(form->Model().shown().rows().field(1'000'000, 1),
               "Entry 999999 of the index\t/usr/share/applications/e999999.desktop");
     std::printf(
         "[ figures  ] 1,000,000 lines: first letter %lld ms, the rest of the text %lld ms, "
@@ -225,7 +224,7 @@ TEST_F(FileSystemSearch, FirstSearchScansWritesTheFileAndFindsFiles) {
     form->mSearch("searchFS");
     EXPECT_TRUE(control<QLineEdit>(*form, "Text2")->isVisible());
     EXPECT_EQ(control<QLineEdit>(*form, "Text2")->text(), QString());
-    EXPECT_EQ(control<ListView>(*form, "List1")->ListItems().Count(), 0);
+    EXPECT_EQ(form->Model().shown().count(), 0);
     EXPECT_EQ(control<ListView>(*form, "List1")->BackColor(), listfile::rgb(192, 255, 192));
     EXPECT_EQ(form->windowTitle(), "Brennomix (Scanning...)");
 

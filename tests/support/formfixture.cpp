@@ -30,7 +30,7 @@ Form1& FormFixture::start(const QString& cmd, bool ready) {
 
 QStringList FormFixture::titles() const {
     QStringList out;
-    const ListModel& m = control<ListView>(*form, "List1")->ListItems();
-    for (int i = 1; i <= m.Count(); ++i) out << m.Text(i);
+    const ShownRows& shown = form->Model().shown();
+    for (int i = 1; i <= shown.count(); ++i) out << shown.rows().title(i);
     return out;
 }

@@ -218,23 +218,23 @@ TEST_F(WindowTest, HoverSelectsTheRowUnderThePointer) {
     startWith({.hover = true}, 5);
     const int row = control<ListView>(*form, "List1")->RowHeight();
     moveOverList(2 * row + row / 2);
-    EXPECT_EQ(control<ListView>(*form, "List1")->SelectedItem(), 3);
+    EXPECT_EQ(form->Model().shown().current(), 3);
     moveOverList(1);
-    EXPECT_EQ(control<ListView>(*form, "List1")->SelectedItem(), 1);
+    EXPECT_EQ(form->Model().shown().current(), 1);
     // Below the last entry nothing changes.
     moveOverList(7 * row);
-    EXPECT_EQ(control<ListView>(*form, "List1")->SelectedItem(), 1);
+    EXPECT_EQ(form->Model().shown().current(), 1);
     // Not while the column headers are shown.
     control<ListView>(*form, "List1")->SetHideColumnHeaders(false);
     moveOverList(3 * row + 2);
-    EXPECT_EQ(control<ListView>(*form, "List1")->SelectedItem(), 1);
+    EXPECT_EQ(form->Model().shown().current(), 1);
 }
 
 TEST_F(WindowTest, HoverSelectionOffSelectsNothing) {
     startWith({.hover = false}, 5);
-    control<ListView>(*form, "List1")->SetSelected(1, true);
+    form->Model().shown().setCurrent(1, true);
     moveOverList(3 * control<ListView>(*form, "List1")->RowHeight() + 2);
-    EXPECT_EQ(control<ListView>(*form, "List1")->SelectedItem(), 1);
+    EXPECT_EQ(form->Model().shown().current(), 1);
 }
 
 TEST_F(WindowTest, MovingOverTheWindowActivatesIt) {
