@@ -249,6 +249,52 @@ TEST_F(Model, ARenamedSublistsFileFollowsOnlyAfterTheListIsSaved) {
     EXPECT_EQ(read("mOther.ini"), "saw\tsaw\r\n");
 }
 
+// The rows on screen are the list's own, edited once: every list shown
+// starts from its first row, unpicked, and the current row follows edits.
+TEST_F(Model, TheShownRowsAndTheCurrentRowFollowLoadsSearchesAndEdits) {
+    write("Brennomix.ini", "a\ta.exe\r\nb\tb.exe\r\nc\tc.exe\r\n");
+    write("mempty.ini", "");
+    const ShownRows& shown = model.shown();
+    auto at = [&] { return std::pair{shown.current(), shown.marked()}; };
+    ASSERT_TRUE(model.showList("Brennomix"));
+    EXPECT_EQ(at(), std::pair(1, false));
+    EXPECT_EQ(shown.currentEntry()->fields[0], "a.exe");
+
+    model.shown().setCurrent(3, true);
+    model.moveEntry(3, 2);
+    EXPECT_EQ(at(), std::pair(2, true));
+    EXPECT_EQ(shown.rows().title(2), "c");
+    EXPECT_EQ(model.addEntry(ListEntry{"d", {"d.exe"}}), 4);
+    EXPECT_EQ(at(), std::pair(2, true));
+    model.removeEntry(2);
+    EXPECT_EQ(at(), std::pair(2, false));
+    EXPECT_EQ(shown.rows().title(2), "b");
+    model.setEntryTitle(1, "A");
+    EXPECT_EQ(shown.rows().title(1), "A");
+    EXPECT_EQ(model.list().entry(1).title, "A");
+
+    // A search keeps the rows until it finds its own, and starts from the
+    // first it found.
+    model.showResults(ViewKind::AllLists);
+    EXPECT_EQ(shown.count(), 3);
+    const QStringList lines = {"x\tx.exe", "y\ty.exe"};
+    auto found = std::make_shared<ResultRows>(
+        2, [lines](int i) { return lines[i]; }, [](const QString& l) { return l.left(1); });
+    found->assign({1, 0});
+    model.setResults(found);
+    EXPECT_EQ(at(), std::pair(1, false));
+    EXPECT_EQ(shown.currentEntry()->fields[0], "y\ty.exe");
+    model.markTitle(2, " ! ");
+    EXPECT_EQ(shown.rows().title(2), " ! x");
+
+    // Back to the list held: its first row again; an empty list has none.
+    ASSERT_TRUE(model.reshowList("Brennomix"));
+    EXPECT_EQ(at(), std::pair(1, false));
+    ASSERT_TRUE(model.showList("mempty"));
+    EXPECT_EQ(at(), std::pair(0, false));
+    EXPECT_FALSE(shown.currentEntry());
+}
+
 // A sublist found by a search leads back to the list searched in, never
 // to a name made from the caption.
 TEST_F(Model, TheWayBackLeadsToTheListSearchedIn) {
