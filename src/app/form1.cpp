@@ -276,26 +276,37 @@ bool Form1::eventFilter(QObject* watched, QEvent* e) {
         auto* w = qobject_cast<QWidget*>(watched);
         const int original = keycodes::fromQt(ke->key(), ke->modifiers() & Qt::KeypadModifier);
         int shift = keycodes::shiftState(ke->modifiers());
-        const bool atFocus =
-            w && w->window() == this &&
-            (w == QApplication::focusWidget() || (!QApplication::focusWidget() && w == this));
+        const bool press = type == QEvent::KeyPress;
+        // A key pressed in a dialog or a message box is that window's: its
+        // release, which may come when the dialog is gone, is not ours.
+        if (w && w->window() != this) {
+            if (press && original && !ke->isAutoRepeat()) chords_.pressedElsewhere(original);
+            return false;
+        }
+        // The widget the window hands its keys to: its focus widget, also
+        // while the desktop has not yet told the application the window is
+        // active.
+        const bool atFocus = w && w == (focusWidget() ? focusWidget() : this);
         // Keys typed as the window first appears wait for the first tick.
         if (!startedUp_ && atFocus) {
-            heldKeys_.hold({type == QEvent::KeyPress, ke->key(), int(ke->modifiers()), ke->text(),
-                            ke->isAutoRepeat()});
+            heldKeys_.hold(
+                {press, ke->key(), int(ke->modifiers()), ke->text(), ke->isAutoRepeat()});
             return true;
         }
         if (original && atFocus && !ke->isAutoRepeat()) {
-            if (type == QEvent::KeyPress)
+            if (press) {
                 chords_.pressed(original, shift);
-            else
-                shift = chords_.released(original, shift);
+            } else {
+                // Acted on once, and only when its press was ours.
+                const std::optional<int> atPress = chords_.released(original);
+                if (!atPress) return true;
+                shift = *atPress;
+            }
         }
         // The window sees every key release first (key preview), once: at
         // the widget the event is delivered to. A key that hid the window
         // is not seen again as the release travels on to the window itself.
-        if (type == QEvent::KeyRelease && atFocus && isVisible() && !ke->isAutoRepeat() &&
-            original) {
+        if (!press && atFocus && isVisible() && !ke->isAutoRepeat() && original) {
             int code = original;
             Form_KeyUp(code, shift);
             if (code == 0) return true;
@@ -305,7 +316,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* e) {
             }
             return false;
         }
-        if (type == QEvent::KeyPress && original) {
+        if (press && original) {
             int code = original;
             if (watched == Text2) {
                 Text2_KeyDown(code, shift);

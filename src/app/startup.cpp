@@ -81,8 +81,8 @@ void Form1::ActOnHeldKeys() {
         if (Ended()) return;
         // Each key goes where the keyboard is now, as typing would: a letter
         // that opened the search box sends the next ones into it.
-        QWidget* target = QApplication::focusWidget();
-        if (!target || target->window() != this) return;
+        QWidget* target = focusWidget() ? focusWidget() : this;
+        if (QApplication::activeModalWidget()) return;
         QKeyEvent e(k.press ? QEvent::KeyPress : QEvent::KeyRelease, k.key,
                     Qt::KeyboardModifiers(k.modifiers), k.text, k.autoRepeat);
         QApplication::sendEvent(target, &e);

@@ -4,9 +4,9 @@ void KeyChords::pressed(int key, int shift) {
     down_.insert(key, shift);
 }
 
-int KeyChords::released(int key, int shift) {
+std::optional<int> KeyChords::released(int key) {
     const auto it = down_.constFind(key);
-    if (it == down_.constEnd()) return shift;
+    if (it == down_.constEnd()) return std::nullopt;
     const int atPress = it.value();
     down_.erase(it);
     return atPress;

@@ -3,18 +3,26 @@
 #include <QHash>
 #include <QString>
 
+#include <optional>
+
 #include <vector>
 
-// A chord counts with the modifiers held when its key went down: a hand (or
-// a tool such as xdotool) that lets go of Ctrl and Alt before S still meant
-// Ctrl+Alt+S, and the release acts on it so.
+// The keys pressed in a window, each with the modifiers held as it went
+// down. A key belongs to the window it was pressed in: the release of a key
+// pressed in a dialog (Escape cancelling it) or before the window had the
+// keyboard (the hotkey's letter) is not the window's to act on. And a
+// chord counts with the modifiers of its press: a hand (or a tool such as
+// xdotool) that lets go of Ctrl and Alt before S still meant Ctrl+Alt+S.
 class KeyChords {
 public:
-    // `key` went down with the modifier sum `shift` (1 Shift, 2 Ctrl, 4 Alt).
+    // `key` went down in the window with the modifier sum `shift` (1 Shift,
+    // 2 Ctrl, 4 Alt).
     void pressed(int key, int shift);
-    // The modifiers the release of `key` acts with: those of its press when
-    // the window saw it, else `shift`, the ones still held.
-    int released(int key, int shift);
+    // The modifiers the release of `key` acts with, those of its press;
+    // nothing when the window did not see the press, or saw this release.
+    std::optional<int> released(int key);
+    // `key` went down in another window.
+    void pressedElsewhere(int key) { down_.remove(key); }
     // The window lost the keyboard: presses seen so far end elsewhere.
     void clear() { down_.clear(); }
 

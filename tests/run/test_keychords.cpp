@@ -3,17 +3,21 @@
 
 #include "run/keychords.h"
 
-TEST(KeyChords, AReleaseActsWithTheModifiersOfItsPress) {
+TEST(KeyChords, AReleaseActsOnceWithTheModifiersOfAPressSeenHere) {
     KeyChords c;
     c.pressed('S', 6);
     // Ctrl and Alt were let go first: still Ctrl+Alt+S, once.
-    EXPECT_EQ(c.released('S', 0), 6);
-    EXPECT_EQ(c.released('S', 0), 0);
-    // A press not seen leaves the modifiers held at the release.
-    EXPECT_EQ(c.released('A', 4), 4);
+    EXPECT_EQ(c.released('S'), 6);
+    EXPECT_EQ(c.released('S'), std::nullopt);
+    // A press not seen here: the release is another window's.
+    EXPECT_EQ(c.released('A'), std::nullopt);
     c.pressed('A', 4);
     c.clear();
-    EXPECT_EQ(c.released('A', 0), 0);
+    EXPECT_EQ(c.released('A'), std::nullopt);
+    // Pressed here, then again in a dialog: the dialog's.
+    c.pressed(27, 0);
+    c.pressedElsewhere(27);
+    EXPECT_EQ(c.released(27), std::nullopt);
 }
 
 TEST(HeldKeys, PressesAndTheirReleasesAreHeldInOrder) {

@@ -35,15 +35,16 @@ protected:
     QStringList shellCalls() const { return plat.callsStartingWith("shellExecute|"); }
 
     // A key pressed and released as a keyboard delivers it: each event to
-    // an open popup, else to the widget that has the focus at that moment.
+    // an open popup, else to the widget that has the focus at that moment,
+    // the window's own one while the application has no active window.
     void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        auto target = [this](QWidget* fallback) {
+        auto target = [this] {
             if (QWidget* popup = QApplication::activePopupWidget()) return popup;
-            QWidget* w = QApplication::focusWidget();
-            return w ? w : fallback;
+            if (QWidget* w = QApplication::focusWidget()) return w;
+            return form->focusWidget() ? form->focusWidget() : static_cast<QWidget*>(form.get());
         };
-        QTest::keyPress(target(control<ListView>(*form, "List1")), Qt::Key(k), mods);
-        QTest::keyRelease(target(form.get()), Qt::Key(k), mods);
+        QTest::keyPress(target(), Qt::Key(k), mods);
+        QTest::keyRelease(target(), Qt::Key(k), mods);
     }
 
     // Closes the next popup menu once it shows, choosing `choice` if given;
