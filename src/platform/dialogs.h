@@ -7,7 +7,7 @@
 // program's own title, "Brennomix". Tests script the answers.
 class Dialogs {
 public:
-    virtual ~Dialogs();
+    virtual ~Dialogs() = default;
 
     // A message with an OK button.
     virtual void message(const QString& text, const QString& title = QString()) = 0;

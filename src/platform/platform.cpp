@@ -1,5 +1,3 @@
 #include "platform/platform.h"
-#include "platform/dialogs.h"
 
 Platform::~Platform() = default;
-Dialogs::~Dialogs() = default;

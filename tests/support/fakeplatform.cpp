@@ -154,10 +154,6 @@ Platform::HotkeyResult FakePlatform::grabKeyCombination(const KeyCombination& k)
     return combinationResult;
 }
 
-void FakePlatform::releaseKeyCombination() {
-    calls << QStringLiteral("releaseKeyCombination");
-}
-
 void FakePlatform::keepOutOfTaskbar(QWidget*) {
     calls << QStringLiteral("keepOutOfTaskbar");
 }

@@ -104,7 +104,6 @@ public:
     void releaseHotkey() override;
     bool hasKeyFor(int keyCode) override;
     HotkeyResult grabKeyCombination(const KeyCombination& keys) override;
-    void releaseKeyCombination() override;
 };
 
 // Dialogs that answer from scripts and record every prompt they were shown:

@@ -61,7 +61,7 @@ public:
     void releaseHotkey() override;
     bool hasKeyFor(int keyCode) override;
     HotkeyResult grabKeyCombination(const KeyCombination& keys) override;
-    void releaseKeyCombination() override;
+    void releaseKeyCombination();
 
 private:
     // The programs on PATH, for completion; read again when PATH changes.

@@ -58,7 +58,6 @@ public:
     HotkeyResult grabKeyCombination(const KeyCombination&) override {
         return HotkeyResult::Unavailable;
     }
-    void releaseKeyCombination() override {}
 
 private:
     QPoint cursor_;
