@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/platform.h"
 #include "run/entryrules.h"
+#include "run/entryrunner.h"
 #include "run/keycodes.h"
 #include "run/keytable.h"
 
@@ -21,58 +22,11 @@ RunOutcome Form1::RunEntry(bool keepOpen) {
     RunFacts facts;
     facts.keepOpen = keepOpen;
     facts.listEditable = model_.allows(Command::BrowseForEntry);
-    RunOutcome out;
-    const std::optional<ListEntry> row = model_.shown().currentEntry();
-    // No row (an empty list, say): nothing to run.
-    if (!row) {
-        out.next = runmodes::afterRun(facts);
-        return out;
-    }
-    const QString& sub1 = row->fields[0];
-    facts.sublist = entryrules::isSublistRow(sub1);
-    if (facts.sublist) {
-        out.next = runmodes::afterRun(facts);
-        out.sublistTitle = row->title;
-        return out;
-    }
-
-    const entryrules::EntryFields entry =
-        entryrules::fieldsOf(sub1, row->fields[1], row->fields[2]);
-    const QString full = entryrules::fullPath(entry.filename, entry.path);
-    // There are no drive letters to put before a Path starting at the root.
-    QString dir = entry.path;
-    mDate->setText(entryrules::launchingText(entry.filename));
-    repaint();
-
-    QString filename = entry.filename;
-    QString arguments = entry.arguments;
-    int code = 0;
-    if (entryrules::isShortcutRow(entry.filename)) {
-        QString target, shortcutDir, shortcutArguments, iconFile;
-        int iconIndex = 0, showCommand = 1;
-        ResolveShortcut(full, target, shortcutDir, shortcutArguments, iconFile, iconIndex,
-                        showCommand);
-        if (!target.isEmpty()) {
-            filename = target;
-            dir = shortcutDir;
-            // A desktop shortcut's command line usually needs its own
-            // arguments; the entry's follow them.
-            arguments = entryrules::joinArguments(shortcutArguments, entry.arguments);
-        }
-        code = plat_.shellExecute(filename, arguments, dir);
-    } else {
-        // A bare name is found by the shell in the working directory or on PATH.
-        code = plat_.shellExecute(filename, arguments, dir);
-        if (code == kNotFound) {
-            filename = entryrules::retryName(filename);
-            code = plat_.shellExecute(filename, arguments, dir);
-        }
-    }
-    facts.shellCode = code;
-    out.next = runmodes::afterRun(facts);
-    out.dir = dir;
-    out.filename = filename;
-    return out;
+    return EntryRunner(plat_).run(model_.shown().currentEntry(), facts,
+                                  [this](const QString& status) {
+                                      mDate->setText(status);
+                                      repaint();
+                                  });
 }
 
 void Form1::FollowRun(const RunOutcome& run) {

@@ -36,32 +36,18 @@ protected:
     }
 };
 
-TEST_F(Launcher, ListRowsHandFilenameArgumentsAndPathToTheShell) {
-    startOn(
-        {"Tool\t/apps/tool\t/work/\t-v \"a b\"", "Bare\ttool.sh\t/work/", "Web\thttps://x.org/"});
-    form->Model().shown().setCurrent(1, true);
-    EXPECT_EQ(run(), RunNext::Close);
+// The run itself is the entry runner's; the window shows its status and
+// hands it the current row, a list row or a found one.
+TEST_F(Launcher, TheCurrentRowRunsAndItsStatusShowsUnderTheList) {
+    startOn({"Tool\t/apps/tool\t/work/\t-v", "Web\thttps://x.org/"});
     form->Model().shown().setCurrent(2, true);
     EXPECT_EQ(run(), RunNext::Close);
-    form->Model().shown().setCurrent(3, true);
-    EXPECT_EQ(run(), RunNext::Close);
-    EXPECT_EQ(shellCalls(),
-              (QStringList{"shellExecute|/apps/tool|-v \"a b\"|/work/",
-                           "shellExecute|tool.sh||/work/", "shellExecute|https://x.org/||"}));
     EXPECT_EQ(control<QLabel>(*form, "mDate")->text(), "LAUNCHING  HTTPS://X.ORG/");
-    EXPECT_TRUE(dlg.shown.isEmpty());
-}
-
-TEST_F(Launcher, ResultRowsAreSplitFromTheirSourceLine) {
-    startOn({"top\ttop"});
-    showResults(*form, {"Tool\ttool\t/opt/\t--fast\t0,0,0\tBold", "Doc\t/home/u/doc.txt"});
-    form->Model().shown().setCurrent(1, true);
-    run();
-    form->Model().shown().setCurrent(2, true);
+    showResults(*form, {"Doc\t/home/u/doc.txt"});
     run();
     EXPECT_EQ(shellCalls(),
-              (QStringList{"shellExecute|tool|--fast|/opt/", "shellExecute|/home/u/doc.txt||"}));
-    EXPECT_EQ(control<QLabel>(*form, "mDate")->text(), "LAUNCHING  /HOME/U/DOC.TXT");
+              (QStringList{"shellExecute|https://x.org/||", "shellExecute|/home/u/doc.txt||"}));
+    EXPECT_TRUE(dlg.shown.isEmpty());
 }
 
 TEST_F(Launcher, SublistRowsOpenTheirListAndKeepTheWindow) {
@@ -117,7 +103,7 @@ TEST_F(Launcher, ChangedListIsSavedOnlyOnYesAndNeverAsSearchResults) {
     EXPECT_EQ(form->windowTitle(), "Brennomix Tools");
 }
 
-TEST_F(Launcher, MissingTargetIsRetriedByBaseNameThenReported) {
+TEST_F(Launcher, AMissingTargetIsReportedWithTheOfferToLookForItInAList) {
     startOn({"Tool\t/apps/tool\t/apps/\t-x"});
     form->Model().shown().setCurrent(1, true);
     plat.shellResults = {2, 2};
@@ -130,58 +116,13 @@ TEST_F(Launcher, MissingTargetIsRetriedByBaseNameThenReported) {
               "question|Task not found.|Check path:\r\n /apps/\r\nand name:\r\n "
               "tool\r\nLook for it now?");
 
-    // Found by the retry: no report, and the window may close.
-    plat.calls.clear();
-    dlg.shown.clear();
-    plat.shellResults = {2, 42};
-    EXPECT_EQ(run(), RunNext::Close);
-    EXPECT_EQ(shellCalls().size(), 2);
-    EXPECT_TRUE(dlg.shown.isEmpty());
-
-    // Other failures are the platform's to report.
-    plat.calls.clear();
-    plat.shellResults = {5};
-    EXPECT_EQ(run(), RunNext::Close);
-    EXPECT_EQ(shellCalls().size(), 1);
-    EXPECT_TRUE(dlg.shown.isEmpty());
-
     // Search results offer no browsing: a plain message.
+    dlg.shown.clear();
     showResults(*form, {"Tool\ttool\t/apps/"});
     form->Model().shown().setCurrent(1, true);
     plat.shellResults = {2, 2};
     EXPECT_EQ(run(), RunNext::NotFound);
     EXPECT_EQ(dlg.shown.value(0), "message||Check path:\r\n /apps/\r\nand name:\r\n tool");
-}
-
-TEST_F(Launcher, ShortcutRowsRunWhatTheShortcutNames) {
-    Platform::Shortcut s;
-    s.target = "/usr/bin/editor";
-    s.workingDirectory = "/home/u/";
-    s.arguments = "--new-window";
-    plat.shortcuts["/apps/editor.desktop"] = s;
-    Platform::Shortcut noDir = s;
-    noDir.workingDirectory.clear();
-    plat.shortcuts["/abs/editor.DESKTOP"] = noDir;
-    startOn({"Editor\teditor.desktop\t/apps/\tnotes.txt", "Abs\t/abs/editor.DESKTOP\t/apps/",
-             "Old\told.lnk\t/apps/\t-x"});
-
-    form->Model().shown().setCurrent(1, true);
-    EXPECT_EQ(run(), RunNext::Close);
-    form->Model().shown().setCurrent(2, true);
-    run();
-    // A shortcut that cannot be read goes to the shell as a document, once.
-    form->Model().shown().setCurrent(3, true);
-    plat.shellResults = {2};
-    dlg.answers = {false};
-    EXPECT_EQ(run(), RunNext::AskBrowse);
-    EXPECT_EQ(plat.callsStartingWith("readShortcut|"),
-              (QStringList{"readShortcut|/apps/editor.desktop", "readShortcut|/abs/editor.DESKTOP",
-                           "readShortcut|/apps/old.lnk"}));
-    EXPECT_EQ(shellCalls(),
-              (QStringList{"shellExecute|/usr/bin/editor|--new-window notes.txt|/home/u/",
-                           "shellExecute|/usr/bin/editor|--new-window|",
-                           "shellExecute|old.lnk|-x|/apps/"}));
-    EXPECT_EQ(control<QLabel>(*form, "mDate")->text(), "LAUNCHING  OLD.LNK");
 }
 
 TEST_F(Launcher, AnEmptyListRunsNothing) {
