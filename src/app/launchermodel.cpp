@@ -12,9 +12,11 @@ bool LauncherModel::reshowList(const QString& stem) {
 
 bool LauncherModel::show(const QString& stem, bool held) {
     if (!listfile::isSafeStem(stem)) {
-        // A refused name names no list: the way back stays where it was.
+        // A refused name names no list: the way back stays where it was,
+        // and the rows on screen are nobody's to save.
         list_.clear();
         view_.kind = ViewKind::Nothing;
+        results_ = EditedRows(shown_.snapshot());
         return false;
     }
     const bool read = held ? list_.reopen(folder_, stem) : list_.load(folder_, stem);

@@ -1,6 +1,5 @@
-#include <QFileInfo>
-
 #include "app/form1.h"
+#include "app/listopener.h"
 #include "lists/listfile.h"
 #include "lists/textfile.h"
 #include "platform/dialogs.h"
@@ -8,37 +7,8 @@
 
 QString Form1::LoadList(QString& name) {
     Search().List3().clear();
-    name = listfile::cleanName(name);
-    // Names come from command lines, relayed words and sublist titles: none
-    // of them may reach a file outside the program folder.
-    if (!listfile::isSafeStem(name)) {
-        QString shown = name;
-        shown.replace(QChar(u'\0'), QStringLiteral("\\0"));
-        dlg_.message(QStringLiteral("Not a valid list name: \"%1\"\r\nA list name may not contain "
-                                    "\"/\" or a NUL character.")
-                         .arg(shown));
-        // The rows stay on screen, but they are no list that may be saved.
-        model_.showList(name);
-        return QString();
-    }
-    setCaption(listfile::captionFor(name));
-
-    const QString file = listfile::pathFor(appPath_, name);
-    if (!FileExists(file)) {
-        dlg_.message(QStringLiteral("New list? Trying to create it."));
-        // Only where nothing stands yet: a folder or special file of that
-        // name is left alone and the list simply stays empty.
-        if (!QFileInfo::exists(file)) textfile::writeLines(file, listfile::newListLines());
-    }
-
-    // A list that could not be read shows empty; saving that would empty
-    // its file, or write into something that is no list file.
-    // The list held is shown again unless its file changed: going back to
-    // a list of a million entries costs one reset of the view, not a read.
-    if (!model_.reshowList(name))
-        dlg_.message(QStringLiteral("Could not read the list file \"%1\": %2\r\nThe list is shown "
-                                    "empty and cannot be changed or saved.")
-                         .arg(model_.list().path(), model_.list().error()));
+    if (ListOpener(model_, dlg_, plat_).open(name) == ListOpener::Opened::Refused) return QString();
+    setCaption(model_.caption());
     DrawLoadedList();
     if (isVisible() && config_.autoShowHide && Timer2->isActive()) {
         plat_.setCursorPos(

@@ -1,25 +1,12 @@
 #include "fakeplatform.h"
 
 #include "platform/keycombination.h"
+#include "scripted.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QWidget>
-
-namespace {
-// The next scripted answer, or `fallback` when the script has run out.
-template <class T>
-T next(std::deque<T>& script, T fallback) {
-    // Into the parameter, which is always initialised: an optimised build
-    // would otherwise warn about a copy it cannot see through.
-    if (!script.empty()) {
-        fallback = std::move(script.front());
-        script.pop_front();
-    }
-    return fallback;
-}
-}  // namespace
 
 QStringList FakePlatform::callsStartingWith(const QString& prefix) const {
     QStringList out;
@@ -30,7 +17,7 @@ QStringList FakePlatform::callsStartingWith(const QString& prefix) const {
 
 int FakePlatform::shellExecute(const QString& file, const QString& params, const QString& dir) {
     calls << QStringLiteral("shellExecute|%1|%2|%3").arg(file, params, dir);
-    return next(shellResults, 42);
+    return nextScripted(shellResults, 42);
 }
 
 bool FakePlatform::startCommandLine(const QString& commandLine, int showState) {
@@ -233,36 +220,4 @@ Platform::HotkeyResult FakePlatform::grabHotkey(int keyCode) {
 
 void FakePlatform::releaseHotkey() {
     calls << QStringLiteral("releaseHotkey");
-}
-
-QStringList FakeDialogs::messages() const {
-    QStringList out;
-    for (const QString& s : shown)
-        if (s.startsWith(u"message|")) out << s.section(u'|', 2);
-    return out;
-}
-
-void FakeDialogs::message(const QString& text, const QString& title) {
-    shown << QStringLiteral("message|%1|%2").arg(title, text);
-}
-
-bool FakeDialogs::question(const QString& text, const QString& title) {
-    shown << QStringLiteral("question|%1|%2").arg(title, text);
-    return next(answers, false);
-}
-
-std::optional<QString> FakeDialogs::input(const QString& prompt, const QString& title,
-                                          const QString& defaultText) {
-    shown << QStringLiteral("input|%1|%2|%3").arg(title, prompt, defaultText);
-    return next(inputs, std::optional<QString>());
-}
-
-QString FakeDialogs::openFileName(const QString& title, const QString& dir) {
-    shown << QStringLiteral("openFileName|%1|%2").arg(title, dir);
-    return next(fileNames, QString());
-}
-
-QString FakeDialogs::folderName(const QString& title, const QString& dir) {
-    shown << QStringLiteral("folderName|%1|%2").arg(title, dir);
-    return next(fileNames, QString());
 }

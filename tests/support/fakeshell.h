@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "platform/shell.h"
+#include "scripted.h"
 
 // A shell that records what it was asked ("shellExecute|file|params|dir")
 // and answers from scripts: for the core's tests, which run without a
@@ -22,10 +23,7 @@ public:
 
     int shellExecute(const QString& file, const QString& params, const QString& dir) override {
         calls << QStringLiteral("shellExecute|%1|%2|%3").arg(file, params, dir);
-        if (shellResults.empty()) return 42;
-        const int code = shellResults.front();
-        shellResults.pop_front();
-        return code;
+        return nextScripted(shellResults, 42);
     }
     bool startCommandLine(const QString& commandLine, int showState) override {
         calls << QStringLiteral("startCommandLine|%1|%2").arg(commandLine).arg(showState);
