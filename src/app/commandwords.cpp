@@ -2,67 +2,58 @@
 
 #include "app/commandword.h"
 #include "app/form1.h"
+#include "app/wordplan.h"
 #include "lists/listfile.h"
 #include "platform/platform.h"
 
-// Command words relayed by a second copy, each acted on as it comes. The
-// first test that matches decides; any failure ends in a close request.
+// Command words relayed by a second copy, each acted on as it comes; what a
+// word asks is decided first. Any failure ends in a close request.
 void Form1::Text1_Change(const QString& word) {
     try {
-        // The dummy word a second copy sends first asks nothing.
-        if (word == QLatin1String(commandword::kDummyWord)) return;
-        if (const std::optional<Command> c = command::fromWord(word)) {
-            switch (*c) {
-                case Command::Quit:
-                case Command::ShowDesktop:
-                    Do(*c);
-                    return;
-                case Command::RefreshIndex:
+        const WordPlan p = wordplan::plan(
+            word, config_.hideWhenRecalled, isVisible(),
+            [this](const QString& name) { return FileExists(listfile::pathFor(appPath_, name)); });
+        switch (p.kind) {
+            case WordPlan::Kind::Nothing:
+                return;
+            case WordPlan::Kind::Command:
+                if (p.showFirst) {
                     ShowWin();
                     ClickIntoWindow();
-                    Do(*c);
-                    CloseRequest();
-                    return;
-                default:
-                    ShowWin();
-                    ClickIntoWindow();
-                    Do(*c);
-                    return;
-            }
-        }
-        if (config_.hideWhenRecalled && isVisible()) {
-            CloseRequest();
-            return;
-        }
-
-        ShowWin();
-        ClickIntoWindow();
-        QString rest = word;
-        if (const std::optional<QString> r = command::runPrefixRest(word)) {
-            rest = *r;
-            // The rest is handled as a word of its own before it is started.
-            Text1_Change(rest);
-            if (ended_) return;
-            plat_.startCommandLine(rest, 2);
-        }
-        const QString restLower = rest.toLower();
-        if (restLower == u"/hide") {
-            Do(Command::Hide);
-        } else if (restLower == u"/lock") {
-            plat_.beep();
-            Do(Command::Lock);
-        } else {
-            // A word with "/" can never name a list of the program folder.
-            if (listfile::isSafeStem(rest) && FileExists(listfile::pathFor(appPath_, rest))) {
-                QString name = rest;
-                LoadList(name);
-            }
-            if (!RunDigitSequence(rest)) {
+                }
+                Do(*p.command);
+                if (p.closeAfter) CloseRequest();
+                return;
+            case WordPlan::Kind::HideWindow:
                 CloseRequest();
                 return;
-            }
-            if (!isVisible()) CloseRequest();
+            case WordPlan::Kind::Recall:
+                break;
         }
+        ShowWin();
+        ClickIntoWindow();
+        if (p.start) {
+            // The rest is handled as a word of its own before it is started.
+            Text1_Change(*p.start);
+            if (ended_) return;
+            plat_.startCommandLine(*p.start, 2);
+        }
+        switch (p.then) {
+            case WordPlan::Then::Hide:
+                Do(Command::Hide);
+                return;
+            case WordPlan::Then::Lock:
+                plat_.beep();
+                Do(Command::Lock);
+                return;
+            case WordPlan::Then::ListAndDigits:
+                break;
+        }
+        if (p.list) {
+            QString name = *p.list;
+            LoadList(name);
+        }
+        if (!RunDigitSequence(p.digits) || !isVisible()) CloseRequest();
     } catch (const std::exception&) {
         CloseRequest();
     }
