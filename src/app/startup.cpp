@@ -3,7 +3,9 @@
 
 #include <stdexcept>
 
+#include "app/closepolicy.h"
 #include "app/form1.h"
+#include "lists/listfile.h"
 #include "platform/platform.h"
 
 // Start-up of the first copy. Any failure ends start-up at one exit: the
@@ -90,28 +92,26 @@ void Form1::ActOnHeldKeys() {
 }
 
 void Form1::Form_Unload(int& Cancel) {
-    if (ListDirty() && !AskSaveList()) {
-        // The changes could not be saved: keep them on screen.
-        Cancel = 1;
-        return;
+    const bool saveFailed = ListDirty() && !AskSaveList();
+    const RunModes& m = model_.modes();
+    const closepolicy::Steps s =
+        closepolicy::decide({saveFailed, m.resident, Search().scanBusy(), m.stayOpen, m.editMode,
+                             !List1->HideColumnHeaders()});
+    Cancel = s.outcome == closepolicy::Steps::Outcome::End ? 0 : 1;
+    if (s.outcome != closepolicy::Steps::Outcome::Hide) return;
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
+        setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    hide();
+    SayHowToRecall();
+    showRunBox(false);
+    if (s.leaveEditMode) mnuOrder_Click();
+    if (s.loadTopList) {
+        QString top = QString::fromLatin1(listfile::kTopStem);
+        LoadList(top);
     }
-    if (model_.modes().resident) {
-        if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
-            setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-        hide();
-        SayHowToRecall();
-        showRunBox(false);
-        if (model_.modes().editMode) mnuOrder_Click();
-        if (!model_.modes().stayOpen) {
-            QString top = QStringLiteral("Brennomix");
-            LoadList(top);
-        }
-        if (!List1->HideColumnHeaders()) ToggleColumns();
-        Timer2->stop();
-        SetWidth(4650);
-        Cancel = 1;
-    }
-    if (Search().scanBusy() || Cancel == 1) Cancel = 1;
+    if (s.hideColumns) ToggleColumns();
+    Timer2->stop();
+    SetWidth(4650);
 }
 
 void Form1::CloseRequest() {
