@@ -16,6 +16,7 @@
 #include "desktop/desktopicons.h"
 #include "edit/editrules.h"
 #include "edit/editsession.h"
+#include "edit/listeditor.h"
 #include "lists/config.h"
 #include "lists/listview.h"
 #include "run/keychords.h"
@@ -109,14 +110,8 @@ public:
     // Writes the shown list to its file; true when written, or when its
     // file was changed by another program and is shown instead.
     bool SaveList();
-    // Asks whether the changes here go over a list file another program
-    // changed; true keeps them.
-    bool KeepMineOverOutsideChange(const QString& file);
     // Draws the list the model holds, as read from its file.
     void DrawLoadedList();
-    // When the shown list is one that could not be read, says so and why
-    // (`what` names the command that cannot act on it); true when it did.
-    bool ReportUnreadableList(const QString& what);
     bool FileExists(const QString& path);
     void StartQuickSearch();
     void ResetListView();
@@ -151,10 +146,6 @@ public:
     void List1_KeyPress(int& KeyAscii);
     void Form_KeyUp(int& KeyCode, int Shift);
     void myRun_KeyDown(int& KeyCode, int Shift);
-    // Reads a shortcut file: its target, working directory, arguments, icon
-    // and show command. False (outputs untouched) when it cannot be read.
-    bool ResolveShortcut(const QString& path, QString& target, QString& workingDirectory,
-                         QString& arguments, QString& iconFile, int& iconIndex, int& showCommand);
 
     // ================= search ================================================
     void Text2_Change();
@@ -219,11 +210,9 @@ private:
     void setupEditEvents();
     // Enables the list commands for what the view shows.
     void applyEditCommands(const editrules::EditCommands& c);
-    // The selected row for a command that changes the list; 0 when the
-    // view refuses it.
-    int editableRow(Command c) const;
-    // Moves the selected entry up (-1) or down (+1).
-    void moveEntry(int step);
+    // The entry commands on the model, and what the window does after one.
+    ListEditor editor();
+    void afterEdit(const ListEditor::Done& done);
     EditSession edit_;
 
 public:

@@ -29,42 +29,11 @@ void Form1::DrawLoadedList() {
 }
 
 bool Form1::SaveList() {
-    // Search results, a refused name or an unreadable file are not a list:
-    // writing them would replace a list's file with something else.
-    switch (model_.save([this](const QString& file) { return KeepMineOverOutsideChange(file); })) {
-        case LauncherModel::Save::Refused:
-            ReportUnreadableList(QStringLiteral("Could not save file"));
-            return false;
-        case LauncherModel::Save::Failed:
-            dlg_.message(QStringLiteral("Could not save file \"%1\": %2")
-                             .arg(model_.list().path(), model_.list().error()));
-            return false;
-        case LauncherModel::Save::Reloaded:
-            DrawLoadedList();
-            break;
-        case LauncherModel::Save::Written:
-            break;
-    }
-    if (isVisible()) List1->setFocus();
-    return true;
-}
-
-bool Form1::KeepMineOverOutsideChange(const QString& file) {
-    return dlg_.question(
-        QStringLiteral("The list file \"%1\" was changed by another program since Brennomix "
-                       "read it.\r\n\r\nYes: keep the changes made here and write them over "
-                       "the file.\r\nNo: show the file as it is now and drop the changes made "
-                       "here.")
-            .arg(file));
-}
-
-bool Form1::ReportUnreadableList(const QString& what) {
-    const ListDocument& list = model_.list();
-    if (model_.view().kind != ViewKind::Nothing || list.loaded() || list.error().isEmpty())
-        return false;
-    dlg_.message(QStringLiteral("%1 \"%2\": the list file could not be read (%3).")
-                     .arg(what, list.path(), list.error()));
-    return true;
+    ListEditor::Done done;
+    const bool saved = editor().save(&done);
+    afterEdit(done);
+    if (saved && isVisible()) List1->setFocus();
+    return saved;
 }
 
 bool Form1::FileExists(const QString& path) {

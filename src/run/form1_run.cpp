@@ -55,21 +55,6 @@ void Form1::FollowRun(const RunOutcome& run) {
     }
 }
 
-bool Form1::ResolveShortcut(const QString& path, QString& target, QString& workingDirectory,
-                            QString& arguments, QString& iconFile, int& iconIndex,
-                            int& showCommand) {
-    if (path.isEmpty()) return false;
-    Platform::Shortcut s;
-    if (!plat_.readShortcut(path, s)) return false;
-    target = s.target;
-    workingDirectory = s.workingDirectory;
-    arguments = s.arguments;
-    iconFile = s.iconFile;
-    iconIndex = s.iconIndex;
-    showCommand = s.showCommand;
-    return true;
-}
-
 // ================= selection, clicks and run modes ==========================
 
 void Form1::RunSelection(int& runMode, float X, float Y) {

@@ -1,0 +1,117 @@
+// The entry commands on a list, without a window: what they ask, what they
+// change, what they write.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "edit/listeditor.h"
+#include "fakedesktop.h"
+#include "fakedialogs.h"
+#include "fakeshell.h"
+
+namespace {
+
+class Editor : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    LauncherModel model{dir.path()};
+    FakeDialogs dlg;
+    FakeShell shell;
+    FakeDesktop desktop;
+    ListEditor editor{model, dlg, shell, desktop};
+
+    QString path(const QString& name) const { return dir.path() + u'/' + name; }
+    void writeList(const QString& stem, const QStringList& lines) {
+        QFile f(path(stem + ".ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const QString& l : lines) f.write(l.toUtf8() + "\r\n");
+        shell.existing << f.fileName();
+    }
+    QByteArray readFile(const QString& name) const {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QByteArray top() const { return readFile("Brennomix.ini"); }
+    void startOn(const QStringList& lines) {
+        writeList("Brennomix", lines);
+        ASSERT_TRUE(model.showList("Brennomix"));
+    }
+    void select(int i) { model.shown().setCurrent(i, true); }
+    const ListRows& items() const { return model.shown().rows(); }
+    QStringList titles() const {
+        QStringList out;
+        for (int i = 1; i <= items().count(); ++i) out << items().title(i);
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(Editor, NewSublistSavesTheListAndCreatesItsFile) {
+    writeList("mOld", {"x\tx"});
+    startOn({"app\t/a/app"});
+    dlg.inputs = {"Games", "Old", "", "bad/name"};
+    editor.newSublist();
+    EXPECT_EQ(top(), QByteArray("app\t/a/app\t\t\t\t\r\nGames\t\t\t\t\t\r\n"));
+    EXPECT_TRUE(QFileInfo(path("mGames.ini")).isFile());
+    EXPECT_EQ(QFileInfo(path("mGames.ini")).size(), 0);
+    EXPECT_EQ(items().color(2), listfile::kSublistColor);
+    EXPECT_TRUE(items().bold(2));
+
+    // An existing list stays as it is; the new entry opens it.
+    editor.newSublist();
+    EXPECT_EQ(readFile("mOld.ini"), QByteArray("x\tx\r\n"));
+    EXPECT_EQ(titles(), (QStringList{"app", "Games", "Old"}));
+
+    // Cancel, and a name that cannot be a list, add and save nothing.
+    const QByteArray saved = top();
+    editor.newSublist();
+    editor.newSublist();
+    EXPECT_EQ(top(), saved);
+    EXPECT_EQ(titles(), (QStringList{"app", "Games", "Old"}));
+    ASSERT_EQ(dlg.messages().size(), 1);
+    EXPECT_TRUE(dlg.messages()[0].contains("cannot be the name of a list"));
+    EXPECT_EQ(QDir(dir.path()).entryList({"m*.ini"}), (QStringList{"mGames.ini", "mOld.ini"}));
+}
+
+TEST_F(Editor, RenameMovesASublistsFileButNeverOverAnother) {
+    writeList("mTools", {"hammer\thammer"});
+    writeList("mGames", {"chess\tchess"});
+    startOn({"Tools", "Games", "Lost", "app\t/a/app"});
+    select(1);
+    dlg.inputs = {"Kit"};
+    editor.rename();
+    EXPECT_EQ(dlg.shown.value(0), "input|Rename||Tools");
+    EXPECT_FALSE(QFileInfo::exists(path("mTools.ini")));
+    EXPECT_EQ(readFile("mKit.ini"), QByteArray("hammer\thammer\r\n"));
+    EXPECT_TRUE(top().startsWith("Kit\t\t\t\t\t\r\nGames"));
+
+    // The new name's file exists: nothing changes, and the user is told.
+    const QByteArray saved = top();
+    dlg.inputs = {"Games"};
+    editor.rename();
+    EXPECT_EQ(items().title(1), "Kit");
+    EXPECT_EQ(readFile("mKit.ini"), QByteArray("hammer\thammer\r\n"));
+    EXPECT_EQ(readFile("mGames.ini"), QByteArray("chess\tchess\r\n"));
+    EXPECT_EQ(top(), saved);
+    EXPECT_EQ(dlg.messages().size(), 1);
+
+    // No file of the old name: only the title changes. Nor does an entry
+    // with a Filename touch any file.
+    dlg.inputs = {"Found", "App", "x/y", ""};
+    select(3);
+    editor.rename();
+    EXPECT_FALSE(QFileInfo::exists(path("mFound.ini")));
+    select(4);
+    editor.rename();
+    select(2);
+    editor.rename();
+    editor.rename();
+    EXPECT_EQ(top(), QByteArray("Kit\t\t\t\t\t\r\nGames\t\t\t\t\t\r\nFound\t\t\t\t\t\r\n"
+                                "App\t/a/app\t\t\t\t\r\n"));
+    EXPECT_EQ(dlg.messages().size(), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList({"m*.ini"}), (QStringList{"mGames.ini", "mKit.ini"}));
+}
