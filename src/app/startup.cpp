@@ -29,7 +29,6 @@ void Form1::Form_Load() {
         List1->SetHideColumnHeaders(true);
         for (int c = 1; c <= ListModel::kColumns; ++c) List1->SetColumnWidth(c, c == 1 ? 3900 : 0);
         Search().setScanBusy(false);
-        Search().setSearchShown(false);
         placeTwips(Text2, 200, 35, 4260, 300);
         placeTwips(myRun, 200, 35, 4260, 300);
         EditList->setToolTip(QStringLiteral("Right click to open list in notepad"));

@@ -19,7 +19,6 @@ QString Form1::LoadList(QString& name) {
 
 void Form1::DrawLoadedList() {
     ResetListView();
-    Search().setSearchShown(false);
     if (!EditableView())
         DisableEditCommands();
     else if (model_.shown().count() == 0)

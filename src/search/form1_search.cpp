@@ -24,16 +24,7 @@ QString itemsFoundCaption(int count) {
 // view lays out only the rows it paints.
 void Form1::Text2_Change() {
     if (!model_.searchBoxShown()) return;
-    const bool fileSystem = model_.view().kind == ViewKind::FileSystem || !config_.quickSearch;
-    const std::shared_ptr<const SearchLines> source =
-        fileSystem ? Search().List2() : Search().List4();
-    const std::vector<int>& found = Search().filter().update(*source, Text2->text());
-    auto rows = std::make_shared<ResultRows>(
-        source->size(), [source](int i) { return source->line(i); }, &quicksearch::rowText,
-        &quicksearch::rowColor);
-    rows->assign(found);
-    model_.setResults(std::move(rows));
-
+    model_.setResults(Search().find(Text2->text(), model_.view().kind, config_.quickSearch));
     CheckListOverflow();
     List1->viewport()->update();
 }
@@ -82,7 +73,6 @@ void Form1::mSearch(const QString& word) {
         CheckListOverflow();
         return;
     }
-    Search().setSearchShown(true);
     // A list whose save failed stays on screen.
     if (ListDirty() && !AskSaveList()) return;
     // From here on the view shows results: nothing may save them as a list.

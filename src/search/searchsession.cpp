@@ -1,10 +1,12 @@
 #include "search/searchsession.h"
 
-#include "platform/platform.h"
+#include "app/shownview.h"
+#include "lists/listrows.h"
+#include "platform/indexsources.h"
 
-SearchSession::SearchSession(Platform& platform, QObject* parent)
+SearchSession::SearchSession(IndexSources& sources, QObject* parent)
     : QObject(parent),
-      plat_(platform),
+      sources_(sources),
       list2_(std::make_shared<SearchLines>()),
       list4_(std::make_shared<SearchLines>()) {}
 
@@ -35,10 +37,10 @@ void SearchSession::walkFolders(std::vector<fsindex::FolderSetting> folders,
                            done = std::move(done)]() mutable {
         fsindex::Walker walker;
         walker.readFolder = [this](const QByteArray& path, std::vector<FolderItem>& items) {
-            return plat_.readFolder(path, items);
+            return sources_.readFolder(path, items);
         };
         walker.desktopEntryTitle = [this](const QByteArray& path, QByteArray& title) {
-            return plat_.desktopEntryTitle(path, title);
+            return sources_.desktopEntryTitle(path, title);
         };
         walker.stop = &stop_;
         auto index = std::make_shared<SearchLines>(*lists);
@@ -54,4 +56,20 @@ void SearchSession::walkFolders(std::vector<fsindex::FolderSetting> folders,
             },
             Qt::QueuedConnection);
     });
+}
+
+std::shared_ptr<const SearchLines> SearchSession::source(ViewKind kind, bool quickSearch) const {
+    return kind == ViewKind::FileSystem || !quickSearch ? list2_ : list4_;
+}
+
+std::shared_ptr<ResultRows> SearchSession::find(const QString& text, ViewKind kind,
+                                                bool quickSearch) {
+    const std::shared_ptr<const SearchLines> lines = source(kind, quickSearch);
+    const std::vector<int>& found = filter_.update(*lines, text);
+    // Rows refer to their lines: however many are found, no line is copied.
+    auto rows = std::make_shared<ResultRows>(
+        lines->size(), [lines](int i) { return lines->line(i); }, &quicksearch::rowText,
+        &quicksearch::rowColor);
+    rows->assign(found);
+    return rows;
 }

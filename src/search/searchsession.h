@@ -13,11 +13,13 @@
 #include "search/quicksearch.h"
 #include "search/searchlines.h"
 
-class Platform;
+class IndexSources;
+class ResultRows;
+enum class ViewKind;
 
-// The state of the search box and the file-system index that the main
-// window keeps between events: what the box filters (the index, the shown
-// list's lines), the running filter, and the index build.
+// What the search box filters and the file-system index the main window
+// keeps between events: the index, the shown list's lines, which of them a
+// search reads, the running filter, and the index build.
 //
 // Lines a search shows are shared with the list view, never changed in
 // place: new lines replace the old ones, which live on while rows still
@@ -26,16 +28,13 @@ class SearchSession : public QObject {
     Q_OBJECT
 
 public:
-    explicit SearchSession(Platform& platform, QObject* parent = nullptr);
+    explicit SearchSession(IndexSources& sources, QObject* parent = nullptr);
     // Ends a running walk early and waits for it.
     ~SearchSession() override;
 
     // A build is running; the program must not end meanwhile.
     bool scanBusy() const { return scanBusy_; }
     void setScanBusy(bool on) { scanBusy_ = on; }
-    // The list view shows search results instead of a list.
-    bool searchShown() const { return searchShown_; }
-    void setSearchShown(bool on) { searchShown_ = on; }
     // List2 holds the index of this run.
     bool fsIndexLoaded() const { return fsIndexLoaded_; }
     void setFsIndexLoaded(bool on) { fsIndexLoaded_ = on; }
@@ -53,6 +52,13 @@ public:
 
     quicksearch::Filter& filter() { return filter_; }
 
+    // The lines a search of `kind` reads: the index for the file-system
+    // search, and whenever the quick search of a list is switched off (so
+    // that a letter searches everything); otherwise the shown list's lines.
+    std::shared_ptr<const SearchLines> source(ViewKind kind, bool quickSearch) const;
+    // The rows the text finds in those lines, each referring to its line.
+    std::shared_ptr<ResultRows> find(const QString& text, ViewKind kind, bool quickSearch);
+
     // Walks the folders on a worker thread, appending their file lines to
     // List2, and writes the whole index to `indexFile`. `done` runs on this
     // object's thread once List2 holds the result.
@@ -61,9 +67,8 @@ public:
     bool walking() const { return worker_.joinable(); }
 
 private:
-    Platform& plat_;
+    IndexSources& sources_;
     bool scanBusy_ = false;
-    bool searchShown_ = false;
     bool fsIndexLoaded_ = false;
     std::shared_ptr<const SearchLines> list2_;
     std::shared_ptr<const SearchLines> list4_;
