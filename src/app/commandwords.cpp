@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "app/commandword.h"
+#include "app/failures.h"
 #include "app/form1.h"
 #include "app/wordplan.h"
 #include "lists/listfile.h"
@@ -54,7 +55,8 @@ void Form1::Text1_Change(const QString& word) {
             LoadList(name);
         }
         if (!RunDigitSequence(p.digits) || !isVisible()) CloseRequest();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        qCWarning(lcFailures) << "the word" << word << "failed:" << e.what();
         CloseRequest();
     }
 }

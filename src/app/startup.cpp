@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/closepolicy.h"
+#include "app/failures.h"
 #include "app/form1.h"
 #include "lists/listfile.h"
 #include "platform/platform.h"
@@ -45,7 +46,8 @@ void Form1::Form_Load() {
         RefreshOwnEntries();
         mnuTray_Click();
         if (cmd_.toUpper() == u"/QUIT") CloseRequest();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        qCWarning(lcFailures) << "start-up failed:" << e.what();
         setCaption(QStringLiteral("123"));
         CloseRequest();
     }

@@ -1,3 +1,4 @@
+#include "app/failures.h"
 #include "app/form1.h"
 #include "platform/dialogs.h"
 #include "platform/keycombination.h"
@@ -83,7 +84,10 @@ void Form1::RefreshOwnEntries() {
         const QString keyText = shortcutfiles::keyTextOf(text);
         if (keyText.isEmpty() || !gone(shortcutfiles::execProgramOf(text))) continue;
         const QByteArray fresh = shortcutfiles::launcherEntry(EntryProgram(), keyText).toUtf8();
-        if (plat_.writeUserFile(entryPath(plat_), fresh, &error) && path != entryPath(plat_))
+        if (!plat_.writeUserFile(entryPath(plat_), fresh, &error))
+            qCWarning(lcFailures) << "the menu entry" << entryPath(plat_)
+                                  << "could not be written again:" << error;
+        else if (path != entryPath(plat_))
             plat_.removeUserFile(path);
         break;
     }
@@ -91,9 +95,11 @@ void Form1::RefreshOwnEntries() {
                               QString::fromLatin1(shortcutfiles::kFileName);
     const QString text = QString::fromUtf8(plat_.readUserFile(autostart));
     if (text.contains(QStringLiteral("\nName=Brennomix\n")) &&
-        text.contains(QStringLiteral(" /resident")) && gone(shortcutfiles::execProgramOf(text)))
-        plat_.writeUserFile(autostart, shortcutfiles::autostartEntry(EntryProgram()).toUtf8(),
-                            &error);
+        text.contains(QStringLiteral(" /resident")) && gone(shortcutfiles::execProgramOf(text)) &&
+        !plat_.writeUserFile(autostart, shortcutfiles::autostartEntry(EntryProgram()).toUtf8(),
+                             &error))
+        qCWarning(lcFailures) << "the autostart entry" << autostart
+                              << "could not be written again:" << error;
 }
 
 bool Form1::GrabInstallShortcut(const QString& text) {

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 
 #include "formfixture.h"
 #include "settings/form2.h"
@@ -143,4 +144,29 @@ TEST_F(InstallTest, FromTheSettingsWindowTheLastShortcutWinsAndIsGrabbedNextStar
     form->hide();
     emit plat.keyCombinationPressed();
     EXPECT_TRUE(form->isVisible());
+}
+
+// A failure the launcher goes on from unasked is kept for whoever asks for
+// it: off by default, on with the logging rule.
+TEST_F(InstallTest, AnEntryThatCannotBeWrittenAgainIsLoggedWhenAskedFor) {
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& c, const QString& text) {
+            if (QByteArray(c.category) == "brennomix.failures") logged << text;
+        });
+    QDir().mkpath(entryPath());  // the new entry's place is taken by a folder
+    QFile old(plat.applications + "/Brennomix.desktop");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(
+        "[Desktop Entry]\nName=Brennomix\nExec=/gone/brennomix\nX-Brennomix-Shortcut=ALT+B\n");
+    old.close();
+    start();
+    EXPECT_TRUE(logged.isEmpty());
+    QLoggingCategory::setFilterRules("brennomix.failures=true");
+    start();
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(before);
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged[0].contains(entryPath())) << logged[0].toStdString();
 }
