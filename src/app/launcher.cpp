@@ -46,7 +46,7 @@ extern "C" __attribute__((visibility("default"))) int brennomix_run_launcher(
     QApplication app(*start->argc, start->argv);
     QApplication::setApplicationName(QStringLiteral("Brennomix"));
     // The desktop can match the windows to the installed menu entry.
-    QApplication::setDesktopFileName(QStringLiteral("brennomix"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.brennomix.Brennomix"));
     QApplication::setQuitOnLastWindowClosed(false);
 
     // Listening starts before the window is built, so copies started in the

@@ -15,13 +15,26 @@ DESTDIR="$dest" cmake --install "$BUILD_DIR" --prefix /usr >"$E2E_TMP/install.lo
     e2e_fail "install failed: $(cat "$E2E_TMP/install.log")"
 usr="$dest/usr"
 
-desktop-file-validate "$usr/share/applications/brennomix.desktop" ||
+# The software centre's component, its menu entry and its launchable are
+# one name; the component has a home page and a screenshot.
+metainfo=$(ls "$usr"/share/metainfo/*.metainfo.xml)
+id=$(basename "$metainfo" .metainfo.xml)
+desktop-file-validate "$usr/share/applications/$id.desktop" ||
     e2e_fail "the menu entry does not validate"
 appstreamcli validate-tree --no-net "$dest" >"$E2E_TMP/appstream.log" 2>&1 ||
     e2e_fail "the AppStream metadata does not validate: $(cat "$E2E_TMP/appstream.log")"
-metainfo=$(ls "$usr"/share/metainfo/*.metainfo.xml)
-grep -q '<launchable type="desktop-id">brennomix.desktop</launchable>' "$metainfo" ||
+grep -q "<id>$id</id>" "$metainfo" || e2e_fail "the metadata's file is not named after its id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     e2e_fail "the AppStream metadata does not name the menu entry"
+grep -q '<url type="homepage">https://' "$metainfo" || e2e_fail "the metadata names no home page"
+grep -q '<image>https://.*\.png</image>' "$metainfo" || e2e_fail "the metadata shows no screenshot"
+
+# Beside the drawing, pictures of the sizes the icon theme looks for, each
+# of the size its folder names.
+for size in 16 22 24 32 48 64 128 256; do
+    png="$usr/share/icons/hicolor/${size}x$size/apps/brennomix.png"
+    file "$png" | grep -q "PNG image data, $size x $size," || e2e_fail "no ${size}x$size icon: $(file "$png")"
+done
 
 # The manual page formats without a warning (and has a NAME line that
 # whatis/apropos can index).
@@ -30,17 +43,21 @@ warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
 [ -z "$warnings" ] || e2e_fail "the manual page warns: $warnings"
 man -l "$usr/share/man/man1/brennomix.1.gz" 2>/dev/null | grep -q "brennomix - " ||
     e2e_fail "the manual page has no NAME line"
+lint=$(mandoc -T lint "$usr/share/man/man1/brennomix.1.gz" 2>&1) ||
+    e2e_fail "mandoc finds faults in the manual page: $lint"
 
 # The module is not beside the executable: only the RUNPATH leads to it.
 [ ! -e "$usr/bin/libbrennomix_ui.so" ] || e2e_fail "the module was installed beside the program"
-[ -f "$usr/lib/brennomix/libbrennomix_ui.so" ] || ls "$usr"/lib/*/brennomix/libbrennomix_ui.so >/dev/null ||
+ls "$usr"/lib/*/brennomix/libbrennomix_ui.so >/dev/null || [ -f "$usr/lib/brennomix/libbrennomix_ui.so" ] ||
     e2e_fail "no module in a private library folder"
 readelf -d "$usr/bin/brennomix" | grep -q 'RUNPATH.*\$ORIGIN/\.\./lib' ||
     e2e_fail "the program's RUNPATH does not lead to its module: $(readelf -d "$usr/bin/brennomix" | grep -i path)"
 
 # The installed icon is recoloured here, so that the window shows it rather
 # than the copy built into the program: its background becomes pure green.
+# The pictures drawn from it at build time keep the old colour and go.
 sed -i 's/#b40000/#00ff00/g' "$usr/share/icons/hicolor/scalable/apps/brennomix.svg"
+rm "$usr"/share/icons/hicolor/*x*/apps/brennomix.png
 green=$((0xff00ff00))
 
 BRENNOMIX_BIN="$usr/bin/brennomix"
