@@ -80,6 +80,11 @@ public:
     virtual bool removeUserFile(const QString& path) = 0;
     // A small file's bytes; empty when it cannot be read.
     virtual QByteArray readUserFile(const QString& path) = 0;
+    // The desktop entry `fileName` as installed with the launcher: in the
+    // install it runs from (share/applications beside its bin/), else in
+    // the system's applications folders, never the user's own; empty when
+    // none is found.
+    virtual QByteArray installedEntry(const QString& fileName) = 0;
     // The file-system index. These three may be called from the thread
     // that builds the index.
     // Lists a folder (see ReadFolder); a symbolic link is never a folder.

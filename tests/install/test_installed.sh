@@ -3,7 +3,8 @@
 # /usr, its menu entry, software-centre description and manual page pass
 # their validators, the executable finds its window module through its
 # RUNPATH, and the installed program, started from the installed tree,
-# shows its window with the installed icon.
+# writes its menu entry with the shortcut from the installed one and shows
+# its window with the installed icon.
 #
 # Environment given by CTest: BUILD_DIR (the build to install) and what the
 # end-to-end harness needs.
@@ -60,9 +61,29 @@ sed -i 's/#b40000/#00ff00/g' "$usr/share/icons/hicolor/scalable/apps/brennomix.s
 rm "$usr"/share/icons/hicolor/*x*/apps/brennomix.png
 green=$((0xff00ff00))
 
+# The menu entry "/install" writes starts from the installed one: a key
+# added to that here shows in it.
+installed_entry="$usr/share/applications/$id.desktop"
+sed -i 's/^Keywords=.*/&\nKeywords[de]=Starter;/' "$installed_entry"
+export XDG_DATA_HOME="$E2E_TMP/data"
+printf 'one\tone.exe\r\n' >"$BRENNOMIX_HOME/Brennomix.ini"
+
 BRENNOMIX_BIN="$usr/bin/brennomix"
-e2e_start_launcher
-e2e_dismiss_message 15
+e2e_start_launcher /install
+ask=$(e2e_wait_window "Brennomix" 15)
+xdotool windowactivate --sync "$ask" key --clearmodifiers Return
+e2e_dismiss_message 10
+entry="$XDG_DATA_HOME/applications/$id.desktop"
+e2e_wait_file "$entry"
+out=$(desktop-file-validate "$entry" 2>&1) || e2e_fail "the written entry does not validate: $out"
+# Every line of the installed entry stands in it, but for the program each
+# Exec line starts and the description.
+while IFS= read -r line; do
+    grep -qxF -- "$line" "$entry" || e2e_fail "the written entry lacks '$line': $(cat "$entry")"
+done < <(grep -v -e '^Exec=' -e '^Comment=' "$installed_entry")
+grep -qx "Exec=$usr/bin/brennomix /quit" "$entry" || e2e_fail "the written entry: $(cat "$entry")"
+grep -qx 'X-Brennomix-Shortcut=CTRL+ALT+A' "$entry" || e2e_fail "no shortcut: $(cat "$entry")"
+
 win=$(e2e_wait_window "Brennomix Launcher" 15)
 e2e_screenshot shown "$win"
 # The icon follows the first painting of the window.
