@@ -2,15 +2,22 @@
 
 #include "platform/platform.h"
 
-SearchSession::SearchSession(Platform& platform, QObject* parent)
+SearchSession::SearchSession(Platform& platform, const QString& programFolder, QObject* parent)
     : QObject(parent),
       plat_(platform),
+      indexFile_(fsindex::indexFile(programFolder)),
       list2_(std::make_shared<SearchLines>()),
       list4_(std::make_shared<SearchLines>()) {}
 
 SearchSession::~SearchSession() {
     stop_ = true;
     if (worker_.joinable()) worker_.join();
+}
+
+void SearchSession::keepIndexIn(const QString& folder) {
+    const QString file = fsindex::indexFile(folder);
+    fsindex::MoveFsIndex(indexFile_, file);
+    indexFile_ = file;
 }
 
 void SearchSession::setList2(SearchLines lines) {

@@ -26,7 +26,9 @@ class SearchSession : public QObject {
     Q_OBJECT
 
 public:
-    explicit SearchSession(Platform& platform, QObject* parent = nullptr);
+    // The index is cached beside the lists in `programFolder` until
+    // keepIndexIn names another folder.
+    SearchSession(Platform& platform, const QString& programFolder, QObject* parent = nullptr);
     // Ends a running walk early and waits for it.
     ~SearchSession() override;
 
@@ -53,6 +55,12 @@ public:
 
     quicksearch::Filter& filter() { return filter_; }
 
+    // FsSearch.txt, where the index is cached between runs.
+    const QString& indexFile() const { return indexFile_; }
+    // Caches the index in `folder` from now on; the index cached so far
+    // moves there when the folder holds none yet.
+    void keepIndexIn(const QString& folder);
+
     // Walks the folders on a worker thread, appending their file lines to
     // List2, and writes the whole index to `indexFile`. `done` runs on this
     // object's thread once List2 holds the result.
@@ -62,6 +70,7 @@ public:
 
 private:
     Platform& plat_;
+    QString indexFile_;
     bool scanBusy_ = false;
     bool searchShown_ = false;
     bool fsIndexLoaded_ = false;
