@@ -12,6 +12,10 @@ qt6-svg-dev hicolor-icon-theme"
 # Debian's own checks of the package (about 130 small packages, a minute
 # or two to install).
 PACKAGES="$PACKAGES desktop-file-utils appstream man-db mandoc dpkg-dev file lintian"
+# The session bus test: a bus of its own (dbus-daemon), one registered with
+# the display the way the D-Bus library would start one (dbus-x11), and
+# dbus-send to ask a bus who is connected.
+PACKAGES="$PACKAGES dbus-daemon dbus-x11 dbus-bin"
 # The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
 PACKAGES="$PACKAGES clang libclang-rt-14-dev"
 # "setup.sh bench": the tools the benchmarks compare against and probe
