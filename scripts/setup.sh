@@ -7,9 +7,15 @@ PACKAGES="cmake ninja-build g++ make pkg-config qt6-base-dev qt6-qpa-plugins lib
 libx11-dev libxcb1-dev xvfb openbox trayer xdotool x11-utils xclip clang-format \
 qt6-svg-dev hicolor-icon-theme"
 # Installing and packaging, and the checks of both: validators for the menu
-# entry, the AppStream metadata and the manual page; dpkg-shlibdeps (with
-# file) for the package's dependencies.
-PACKAGES="$PACKAGES desktop-file-utils appstream man-db dpkg-dev file"
+# entry, the AppStream metadata and the manual page (man-db and mandoc);
+# dpkg-shlibdeps (with file) for the package's dependencies, and lintian for
+# Debian's own checks of the package (about 130 small packages, a minute
+# or two to install).
+PACKAGES="$PACKAGES desktop-file-utils appstream man-db mandoc dpkg-dev file lintian"
+# The session bus test: a bus of its own (dbus-daemon), one registered with
+# the display the way the D-Bus library would start one (dbus-x11), and
+# dbus-send to ask a bus who is connected.
+PACKAGES="$PACKAGES dbus-daemon dbus-x11 dbus-bin"
 # The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
 PACKAGES="$PACKAGES clang libclang-rt-14-dev"
 # "setup.sh bench": the tools the benchmarks compare against and probe

@@ -32,7 +32,7 @@ Form1::Form1(Platform& platform, Dialogs& dialogs, const QString& programFolder,
       appPath_(programFolder),
       cmd_(commandLine),
       model_(programFolder),
-      search_(std::make_unique<SearchSession>(platform)) {
+      search_(std::make_unique<SearchSession>(platform, programFolder)) {
     setObjectName(QStringLiteral("Form1"));
     setCaption(QStringLiteral("Brennomix test"));
     setMouseTracking(true);

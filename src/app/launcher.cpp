@@ -46,7 +46,7 @@ extern "C" __attribute__((visibility("default"))) int brennomix_run_launcher(
     QApplication app(*start->argc, start->argv);
     QApplication::setApplicationName(QStringLiteral("Brennomix"));
     // The desktop can match the windows to the installed menu entry.
-    QApplication::setDesktopFileName(QStringLiteral("brennomix"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.brennomix.Brennomix"));
     QApplication::setQuitOnLastWindowClosed(false);
 
     // Listening starts before the window is built, so copies started in the
@@ -65,6 +65,7 @@ extern "C" __attribute__((visibility("default"))) int brennomix_run_launcher(
     Form1 form(system->platform(), system->dialogs(), QFile::decodeName(start->programFolder),
                QString::fromLocal8Bit(start->commandLine));
     system->setDialogOwner(&form);
+    form.Search().keepIndexIn(QFile::decodeName(start->indexFolder));
     // An ending program stops answering before anything else: a copy
     // started now must not have its words taken and then dropped.
     QObject::connect(&form, &Form1::programEnded, system.get(), &WindowSystem::stopListening);

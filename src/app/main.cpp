@@ -30,12 +30,11 @@ int main(int argc, char* argv[]) {
     }
 
     const std::string exeFolder = processstart::executableFolder();
-    const std::string folder = resolveProgramFolder(
-        [](const char* name) {
-            const char* value = std::getenv(name);
-            return std::string(value ? value : "");
-        },
-        exeFolder);
+    auto env = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    const std::string folder = resolveProgramFolder(env, exeFolder);
     makeFolders(folder);
 
     using processstart::Role;
@@ -55,7 +54,13 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const std::string socket = role == Role::First ? link->address() : std::string();
-    const LauncherStart start{&argc, argv, folder.c_str(), cmd.c_str(), socket.c_str()};
+    const std::string indexFolder = resolveIndexFolder(env, exeFolder);
+    const LauncherStart start{.argc = &argc,
+                              .argv = argv,
+                              .programFolder = folder.c_str(),
+                              .indexFolder = indexFolder.c_str(),
+                              .commandLine = cmd.c_str(),
+                              .linkSocket = socket.c_str()};
     // The claim stays in force while the windows run.
     return run(&start);
 }

@@ -35,7 +35,8 @@ constexpr std::string_view kHelp =
     "  Brennomix.ini   the top list\n"
     "  mNAME.ini       the list NAME\n"
     "  Brennomix.cfg   the settings\n"
-    "  FsSearch.txt    the cached file index\n"
+    "  FsSearch.txt    the cached file index; in $XDG_CACHE_HOME/brennomix\n"
+    "                  when the program folder is $XDG_CONFIG_HOME/brennomix\n"
     "\n"
     "See brennomix(1) for the keys and the file formats.\n";
 

@@ -12,6 +12,25 @@ bool isFile(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// An XDG base folder: the variable when it names an absolute path, else the
+// default under the home folder.
+std::string xdgFolder(const std::function<std::string(const char*)>& env, const char* variable,
+                      const char* underHome) {
+    const std::string value = env(variable);
+    return value.empty() || value.front() != '/' ? env("HOME") + underHome : value;
+}
+
+// The program folder given by the environment or a portable copy; empty
+// when it is the XDG one.
+std::string chosenFolder(const std::function<std::string(const char*)>& env,
+                         const std::string& executableFolder) {
+    const std::string home = env("BRENNOMIX_HOME");
+    if (!home.empty()) return cleanPath(home);
+    if (!executableFolder.empty() && isFile(executableFolder + "/Brennomix.ini"))
+        return cleanPath(executableFolder);
+    return std::string();
+}
+
 }  // namespace
 
 std::string cleanPath(std::string_view path) {
@@ -39,13 +58,16 @@ std::string cleanPath(std::string_view path) {
 
 std::string resolveProgramFolder(const std::function<std::string(const char*)>& env,
                                  const std::string& executableFolder) {
-    const std::string home = env("BRENNOMIX_HOME");
-    if (!home.empty()) return cleanPath(home);
-    if (!executableFolder.empty() && isFile(executableFolder + "/Brennomix.ini"))
-        return cleanPath(executableFolder);
-    std::string config = env("XDG_CONFIG_HOME");
-    if (config.empty() || config.front() != '/') config = env("HOME") + "/.config";
-    return cleanPath(config + "/brennomix");
+    const std::string chosen = chosenFolder(env, executableFolder);
+    if (!chosen.empty()) return chosen;
+    return cleanPath(xdgFolder(env, "XDG_CONFIG_HOME", "/.config") + "/brennomix");
+}
+
+std::string resolveIndexFolder(const std::function<std::string(const char*)>& env,
+                               const std::string& executableFolder) {
+    const std::string chosen = chosenFolder(env, executableFolder);
+    if (!chosen.empty()) return chosen;
+    return cleanPath(xdgFolder(env, "XDG_CACHE_HOME", "/.cache") + "/brennomix");
 }
 
 void makeFolders(const std::string& folder) {

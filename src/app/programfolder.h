@@ -12,6 +12,12 @@
 std::string resolveProgramFolder(const std::function<std::string(const char*)>& env,
                                  const std::string& executableFolder);
 
+// Where the file index, a cache the program can always build again, is
+// kept: beside the lists when the program folder is $BRENNOMIX_HOME or a
+// portable one, else $XDG_CACHE_HOME/brennomix (normally ~/.cache/brennomix).
+std::string resolveIndexFolder(const std::function<std::string(const char*)>& env,
+                               const std::string& executableFolder);
+
 // `path` without empty and "." parts, with each ".." taking the part before
 // it away, and without a trailing slash: the form Qt's QDir::cleanPath gives.
 std::string cleanPath(std::string_view path);

@@ -12,6 +12,8 @@ struct LauncherStart {
     int* argc;
     char** argv;
     const char* programFolder;
+    // Where the file index is cached.
+    const char* indexFolder;
     const char* commandLine;
     // Where to listen for later copies; empty when this copy runs without
     // a link.

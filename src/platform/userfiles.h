@@ -23,4 +23,9 @@ public:
     virtual bool removeUserFile(const QString& path) = 0;
     // A small file's bytes; empty when it cannot be read.
     virtual QByteArray readUserFile(const QString& path) = 0;
+    // The desktop entry `fileName` as installed with the launcher: in the
+    // install it runs from (share/applications beside its bin/), else in
+    // the system's applications folders, never the user's own; empty when
+    // none is found.
+    virtual QByteArray installedEntry(const QString& fileName) = 0;
 };

@@ -89,7 +89,7 @@ void Form1::mSearch(const QString& word) {
         return;
     }
 
-    if (!FileExists(appPath_ + u'/' + QString::fromLatin1(fsindex::kFileName))) {
+    if (!FileExists(Search().indexFile())) {
         BuildFsIndex();
         return;
     }
@@ -117,14 +117,13 @@ void Form1::BuildFsIndex() {
     setListColor(kFileSystemSearchColor);
     const std::vector<fsindex::FolderSetting> folders = fsindex::folderSettings(
         config_.fsSearchPaths, [this](int n) { return plat_.specialFolders(n); });
-    Search().walkFolders(folders, appPath_ + u'/' + QString::fromLatin1(fsindex::kFileName),
-                         [this] {
-                             // The refresh command may have cleared the flag
-                             // meanwhile: the index is whole now.
-                             Search().setFsIndexLoaded(true);
-                             setCaption(itemsFoundCaption(Search().List2()->size()));
-                             FsIndexBuilt();
-                         });
+    Search().walkFolders(folders, Search().indexFile(), [this] {
+        // The refresh command may have cleared the flag
+        // meanwhile: the index is whole now.
+        Search().setFsIndexLoaded(true);
+        setCaption(itemsFoundCaption(Search().List2()->size()));
+        FsIndexBuilt();
+    });
 }
 
 void Form1::FsIndexBuilt() {
@@ -142,7 +141,7 @@ void Form1::ReadAllLists() {
 }
 
 void Form1::LoadFsIndex() {
-    const QString file = appPath_ + u'/' + QString::fromLatin1(fsindex::kFileName);
+    const QString file = Search().indexFile();
     SearchLines lines;
     const QString caption = model_.caption();
     setCaption(QStringLiteral("Brennomix (Loading...)"));
@@ -157,7 +156,7 @@ void Form1::LoadFsIndex() {
 // The folders to index changed: the cached index no longer covers them, so
 // the next file-system search builds it anew.
 void Form1::FsIndexStale() {
-    const QString file = appPath_ + u'/' + QString::fromLatin1(fsindex::kFileName);
+    const QString file = Search().indexFile();
     if (FileExists(file)) QFile::remove(file);
     Search().setFsIndexLoaded(false);
 }
@@ -165,7 +164,7 @@ void Form1::FsIndexStale() {
 void Form1::EnsureSearchIndex() {
     // A running build fills the index itself and refreshes the results.
     if (Search().fsIndexLoaded() || Search().scanBusy()) return;
-    const QString file = appPath_ + u'/' + QString::fromLatin1(fsindex::kFileName);
+    const QString file = Search().indexFile();
     if (FileExists(file)) {
         Search().setList2({});
         LoadFsIndex();
@@ -184,7 +183,7 @@ void Form1::EnsureSearchIndex() {
 // While a build runs, a refresh waits for it: the file that build writes
 // is the fresh one.
 void Form1::mnuRefresh_Click() {
-    const QString file = appPath_ + u'/' + QString::fromLatin1(fsindex::kFileName);
+    const QString file = Search().indexFile();
     if (!Search().scanBusy()) {
         if (FileExists(file)) QFile::remove(file);
         Search().setFsIndexLoaded(false);

@@ -1,8 +1,11 @@
 #include "search/fsindex.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -16,6 +19,17 @@
 namespace fsindex {
 
 namespace {
+
+// Makes `folder` and the folders above it that are missing, for the user
+// only, as the XDG base directory rules ask of the folders a program makes.
+bool makePrivateFolder(const QString& folder) {
+    const QFileInfo info(folder);
+    if (info.isDir()) return true;
+    const QString parent = info.absolutePath();
+    if (parent == info.absoluteFilePath() || !makePrivateFolder(parent)) return false;
+    return QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
+           QFileInfo(folder).isDir();
+}
 
 QString folderPart(const QString& setting) {
     const qsizetype star = setting.indexOf(u'*');
@@ -227,7 +241,12 @@ bool LoadFsIndex(const QString& file, SearchLines& lines) {
     return lines.readFile(file);
 }
 
+QString indexFile(const QString& folder) {
+    return folder + u'/' + QLatin1String(kFileName);
+}
+
 bool SaveFsIndex(const QString& file, const SearchLines& lines) {
+    if (!makePrivateFolder(QFileInfo(file).absolutePath())) return false;
     // A temporary file is created for the user only; it replaces the old
     // index in one step once every byte is written.
     QTemporaryFile tmp(file + QStringLiteral(".XXXXXX"));
@@ -238,6 +257,20 @@ bool SaveFsIndex(const QString& file, const SearchLines& lines) {
     const QByteArray from = QFile::encodeName(tmp.fileName());
     if (::rename(from.constData(), QFile::encodeName(file).constData()) != 0) return false;
     tmp.setAutoRemove(false);
+    return true;
+}
+
+bool MoveFsIndex(const QString& from, const QString& to) {
+    if (QFileInfo(from) == QFileInfo(to) || QFileInfo::exists(to) || !QFileInfo(from).isFile())
+        return false;
+    if (!makePrivateFolder(QFileInfo(to).absolutePath())) return false;
+    const QByteArray source = QFile::encodeName(from);
+    if (::rename(source.constData(), QFile::encodeName(to).constData()) == 0) return true;
+    // Onto another file system it is written anew, whole and for the user
+    // only as any index, and the old one goes.
+    SearchLines lines;
+    if (errno != EXDEV || !LoadFsIndex(from, lines) || !SaveFsIndex(to, lines)) return false;
+    QFile::remove(from);
     return true;
 }
 

@@ -13,10 +13,14 @@
 
 // The file-system index: every line of every list reachable from the top
 // list, then one line "name TAB name TAB folder/" for every file of the
-// indexed folders. It is cached in "FsSearch.txt" in the program folder.
+// indexed folders. It is cached in "FsSearch.txt", in the cache folder or
+// beside the lists.
 namespace fsindex {
 
 inline constexpr const char* kFileName = "FsSearch.txt";
+
+// FsSearch.txt in `folder`.
+QString indexFile(const QString& folder);
 
 // The special folders the index knows, by their old numbers.
 enum SpecialFolder {
@@ -91,6 +95,10 @@ void ReadAllLists(const QString& programFolder, SearchLines& lines, QStringList&
 // read. Any content loads: every line is one index line.
 bool LoadFsIndex(const QString& file, SearchLines& lines);
 // Replaces FsSearch.txt whole or not at all, readable by the user only.
+// Missing folders on its way are made, for the user only.
 bool SaveFsIndex(const QString& file, const SearchLines& lines);
+// Moves the index `from` to `to`, making the folders on its way, unless
+// `to` is there already; true when it moved.
+bool MoveFsIndex(const QString& from, const QString& to);
 
 }  // namespace fsindex

@@ -4,15 +4,22 @@
 #include "lists/listrows.h"
 #include "platform/indexsources.h"
 
-SearchSession::SearchSession(IndexSources& sources, QObject* parent)
+SearchSession::SearchSession(IndexSources& sources, const QString& programFolder, QObject* parent)
     : QObject(parent),
       sources_(sources),
+      indexFile_(fsindex::indexFile(programFolder)),
       list2_(std::make_shared<SearchLines>()),
       list4_(std::make_shared<SearchLines>()) {}
 
 SearchSession::~SearchSession() {
     stop_ = true;
     if (worker_.joinable()) worker_.join();
+}
+
+void SearchSession::keepIndexIn(const QString& folder) {
+    const QString file = fsindex::indexFile(folder);
+    fsindex::MoveFsIndex(indexFile_, file);
+    indexFile_ = file;
 }
 
 void SearchSession::setList2(SearchLines lines) {

@@ -28,7 +28,9 @@ class SearchSession : public QObject {
     Q_OBJECT
 
 public:
-    explicit SearchSession(IndexSources& sources, QObject* parent = nullptr);
+    // The index is cached beside the lists in `programFolder` until
+    // keepIndexIn names another folder.
+    SearchSession(IndexSources& sources, const QString& programFolder, QObject* parent = nullptr);
     // Ends a running walk early and waits for it.
     ~SearchSession() override;
 
@@ -59,6 +61,12 @@ public:
     // The rows the text finds in those lines, each referring to its line.
     std::shared_ptr<ResultRows> find(const QString& text, ViewKind kind, bool quickSearch);
 
+    // FsSearch.txt, where the index is cached between runs.
+    const QString& indexFile() const { return indexFile_; }
+    // Caches the index in `folder` from now on; the index cached so far
+    // moves there when the folder holds none yet.
+    void keepIndexIn(const QString& folder);
+
     // Walks the folders on a worker thread, appending their file lines to
     // List2, and writes the whole index to `indexFile`. `done` runs on this
     // object's thread once List2 holds the result.
@@ -68,6 +76,7 @@ public:
 
 private:
     IndexSources& sources_;
+    QString indexFile_;
     bool scanBusy_ = false;
     bool fsIndexLoaded_ = false;
     std::shared_ptr<const SearchLines> list2_;

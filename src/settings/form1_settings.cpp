@@ -15,9 +15,26 @@ QString entryPath(Platform& plat, const char* name = shortcutfiles::kMenuFileNam
 // earlier versions kept it.
 QString entryText(Platform& plat) {
     QByteArray bytes = plat.readUserFile(entryPath(plat));
-    if (bytes.isEmpty())
-        bytes = plat.readUserFile(entryPath(plat, shortcutfiles::kOldMenuFileName));
+    for (const char* old : shortcutfiles::kOldMenuFileNames)
+        if (bytes.isEmpty()) bytes = plat.readUserFile(entryPath(plat, old));
     return QString::fromUtf8(bytes);
+}
+
+// The menu entry made from the installed one, for `program` with `keyText`.
+QByteArray menuEntry(Platform& plat, const QString& program, const QString& keyText) {
+    const QByteArray installed =
+        plat.installedEntry(QString::fromLatin1(shortcutfiles::kMenuFileName));
+    return shortcutfiles::launcherEntry(QString::fromUtf8(installed), program, keyText).toUtf8();
+}
+
+// Entries of ours that earlier versions left under other names would stand
+// beside the present one as a second "Brennomix" in the menu.
+void removeOldEntries(Platform& plat) {
+    for (const char* name : shortcutfiles::kOldMenuFileNames) {
+        const QString old = entryPath(plat, name);
+        if (!shortcutfiles::keyTextOf(QString::fromUtf8(plat.readUserFile(old))).isEmpty())
+            plat.removeUserFile(old);
+    }
 }
 }  // namespace
 
@@ -55,40 +72,39 @@ void Form1::sCut() {
         return;
     }
     QString error;
-    const QString text = shortcutfiles::launcherEntry(EntryProgram(), keyText);
-    if (!plat_.writeUserFile(entryPath(plat_), text.toUtf8(), &error)) {
+    if (!plat_.writeUserFile(entryPath(plat_), menuEntry(plat_, EntryProgram(), keyText), &error)) {
         dlg_.message(
             QStringLiteral("Could not create the shortcut %1\r\n%2").arg(entryPath(plat_), error));
         return;
     }
-    // The entry an earlier version wrote would stand beside it as a second
-    // "Brennomix" in the menu.
-    const QString old = entryPath(plat_, shortcutfiles::kOldMenuFileName);
-    if (!shortcutfiles::keyTextOf(QString::fromUtf8(plat_.readUserFile(old))).isEmpty())
-        plat_.removeUserFile(old);
+    removeOldEntries(plat_);
     dlg_.message(QStringLiteral("Shortcut created"));
 }
 
 // Entries written by a copy that has since gone (a build folder removed
-// after an install) would start nothing: they are written again for this
-// copy, keeping their shortcut. An entry of the user's own is left alone.
+// after an install) would start nothing, and an earlier version's menu
+// entry under another name no longer overrides the installed one: they are
+// written again for this copy under the present name, keeping their
+// shortcut. An entry of the user's own is left alone.
 void Form1::RefreshOwnEntries() {
     auto gone = [this](const QString& program) {
         return program.startsWith(u'/') && program != plat_.programFile() &&
                !plat_.fileExists(program);
     };
     QString error;
-    for (const char* name : {shortcutfiles::kMenuFileName, shortcutfiles::kOldMenuFileName}) {
-        const QString path = entryPath(plat_, name);
+    QStringList paths{entryPath(plat_)};
+    for (const char* name : shortcutfiles::kOldMenuFileNames) paths << entryPath(plat_, name);
+    for (const QString& path : paths) {
         const QString text = QString::fromUtf8(plat_.readUserFile(path));
         const QString keyText = shortcutfiles::keyTextOf(text);
-        if (keyText.isEmpty() || !gone(shortcutfiles::execProgramOf(text))) continue;
-        const QByteArray fresh = shortcutfiles::launcherEntry(EntryProgram(), keyText).toUtf8();
-        if (!plat_.writeUserFile(entryPath(plat_), fresh, &error))
+        if (keyText.isEmpty()) continue;
+        if (path == entryPath(plat_) && !gone(shortcutfiles::execProgramOf(text))) break;
+        if (plat_.writeUserFile(entryPath(plat_), menuEntry(plat_, EntryProgram(), keyText),
+                                &error))
+            removeOldEntries(plat_);
+        else
             qCWarning(lcFailures) << "the menu entry" << entryPath(plat_)
                                   << "could not be written again:" << error;
-        else if (path != entryPath(plat_))
-            plat_.removeUserFile(path);
         break;
     }
     const QString autostart = plat_.userFolder(Platform::UserFolder::Autostart) + u'/' +

@@ -1,6 +1,7 @@
 #include "settings/shortcutfiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -32,12 +33,91 @@ QString escapeValue(const QString& v) {
     return out;
 }
 
-QString entry(const QString& exec, const QString& extra) {
+// The description the launcher gives the entries it writes for itself.
+constexpr const char* kDescription = "Quick Program Launcher";
+
+// Where the first word of an Exec value (the program) ends; -1 when its
+// quote is left open.
+qsizetype programEnd(const QString& exec) {
+    if (!exec.startsWith(u'"')) {
+        const qsizetype space = exec.indexOf(u' ');
+        return space < 0 ? exec.size() : space;
+    }
+    for (qsizetype i = 1; i < exec.size(); ++i) {
+        if (exec[i] == u'\\')
+            ++i;
+        else if (exec[i] == u'"')
+            return i + 1;
+    }
+    return -1;
+}
+
+// `installed` with `program` in its Exec lines, the launcher's description
+// and the shortcut; empty when it has no main group with an Exec line.
+QString rewritten(const QString& installed, const QString& program, const QString& keyText) {
+    const QString mainGroup = QStringLiteral("[Desktop Entry]");
+    const QString shortcutKey = QLatin1String(kShortcutKey);
+    QStringList out;
+    QString group;
+    bool sawMain = false, sawExec = false, sawComment = false;
+    // The description, when the installed entry had none, and the shortcut
+    // close the main group, ahead of the blank line that parts it from the
+    // next.
+    auto closeMain = [&] {
+        qsizetype at = out.size();
+        while (at > 0 && out[at - 1].trimmed().isEmpty()) --at;
+        QStringList tail;
+        if (!sawComment) tail << QStringLiteral("Comment=") + QLatin1String(kDescription);
+        tail << shortcutKey + u'=' + escapeValue(keyText);
+        for (const QString& line : tail) out.insert(at++, line);
+    };
+    for (QString line : installed.split(u'\n')) {
+        if (line.endsWith(u'\r')) line.chop(1);
+        if (line.startsWith(u'[')) {
+            if (group == mainGroup) closeMain();
+            group = line.trimmed();
+            sawMain = sawMain || group == mainGroup;
+            out << line;
+            continue;
+        }
+        const bool main = group == mainGroup;
+        const bool action = group.startsWith(QStringLiteral("[Desktop Action "));
+        const qsizetype eq = line.indexOf(u'=');
+        const QString key = eq < 0 ? QString() : line.left(eq).trimmed();
+        const QString value = eq < 0 ? QString() : line.mid(eq + 1).trimmed();
+        if (main && key == shortcutKey) continue;
+        if (main && (key == u"Comment" || key.startsWith(QStringLiteral("Comment[")))) {
+            // Translations of the installed description do not fit the
+            // launcher's own.
+            if (key == u"Comment") out << key + u'=' + QLatin1String(kDescription);
+            sawComment = sawComment || key == u"Comment";
+            continue;
+        }
+        if (main && key == u"TryExec") {
+            out << key + u'=' + escapeValue(program);
+            continue;
+        }
+        if ((main || action) && key == u"Exec") {
+            const qsizetype end = programEnd(value);
+            if (end < 0) return QString();
+            out << key + u'=' + execArgument(program) + value.mid(end);
+            sawExec = sawExec || main;
+            continue;
+        }
+        out << line;
+    }
+    if (group == mainGroup) closeMain();
+    if (!sawMain || !sawExec) return QString();
+    while (!out.isEmpty() && out.last().trimmed().isEmpty()) out.removeLast();
+    return out.join(u'\n') + u'\n';
+}
+
+QString entry(const QString& exec) {
     QStringList l;
     l << QStringLiteral("[Desktop Entry]") << QStringLiteral("Type=Application")
-      << QStringLiteral("Name=Brennomix") << QStringLiteral("Comment=Quick Program Launcher")
-      << QStringLiteral("Exec=") + exec << QStringLiteral("Terminal=false");
-    if (!extra.isEmpty()) l << extra;
+      << QStringLiteral("Name=Brennomix")
+      << QStringLiteral("Comment=") + QLatin1String(kDescription) << QStringLiteral("Exec=") + exec
+      << QStringLiteral("Terminal=false");
     return l.join(u'\n') + u'\n';
 }
 
@@ -59,23 +139,14 @@ QString execArgument(const QString& word) {
     return escapeValue(w);
 }
 
-QString launcherEntry(const QString& program, const QString& keyText) {
-    const QString exec = execArgument(program);
-    QString extra =
-        QStringLiteral("Icon=brennomix\nCategories=Utility;\nActions=Search;Rescan;Quit;\n") +
-        QLatin1String(kShortcutKey) + u'=' + escapeValue(keyText) + u'\n';
-    const struct {
-        const char* id;
-        const char* name;
-        const char* word;
-    } actions[] = {{"Search", "Search Files", "/search"},
-                   {"Rescan", "Rebuild the File Index", "/rescan"},
-                   {"Quit", "Quit", "/quit"}};
-    for (const auto& a : actions)
-        extra += QStringLiteral("\n[Desktop Action %1]\nName=%2\nExec=%3 %4\n")
-                     .arg(QLatin1String(a.id), QLatin1String(a.name), exec, QLatin1String(a.word));
-    extra.chop(1);
-    return entry(exec, extra);
+QString builtInMenuEntry() {
+    QFile f(QStringLiteral(":/brennomix/") + QLatin1String(kMenuFileName));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QString launcherEntry(const QString& installed, const QString& program, const QString& keyText) {
+    const QString text = rewritten(installed, program, keyText);
+    return text.isEmpty() ? rewritten(builtInMenuEntry(), program, keyText) : text;
 }
 
 QString entryProgram(const QString& programFile, const QString& onPath) {
@@ -123,7 +194,7 @@ QString execProgramOf(const QString& entryText) {
 }
 
 QString autostartEntry(const QString& program) {
-    return entry(execArgument(program) + QStringLiteral(" /resident"), QString());
+    return entry(execArgument(program) + QStringLiteral(" /resident"));
 }
 
 QString keyTextOf(const QString& entryText) {

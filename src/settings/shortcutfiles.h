@@ -12,9 +12,10 @@ namespace shortcutfiles {
 inline constexpr const char* kFileName = "Brennomix.desktop";
 // The menu entry's file: the installed entry's name, so that the user's
 // entry overrides it instead of standing beside it as a second "Brennomix".
-inline constexpr const char* kMenuFileName = "brennomix.desktop";
-// Where earlier versions wrote the menu entry.
-inline constexpr const char* kOldMenuFileName = "Brennomix.desktop";
+inline constexpr const char* kMenuFileName = "io.github.brennomix.Brennomix.desktop";
+// Where earlier versions wrote the menu entry: read, and removed once the
+// entry is written under its present name.
+inline constexpr const char* kOldMenuFileNames[] = {"brennomix.desktop", "Brennomix.desktop"};
 // The name the installed menu entry starts the program by (found on PATH).
 inline constexpr const char* kInstalledName = "brennomix";
 // The key of the menu entry that keeps the shortcut text ("CTRL+ALT+A").
@@ -25,9 +26,16 @@ inline constexpr const char* kShortcutKey = "X-Brennomix-Shortcut";
 // the string escapes applied, "%" doubled.
 QString execArgument(const QString& word);
 
-// The menu entry for `program` keeping `keyText`, with the installed
-// entry's actions (search files, rebuild the index, quit).
-QString launcherEntry(const QString& program, const QString& keyText);
+// The menu entry as the program is installed with it, built into the
+// program from the same file.
+QString builtInMenuEntry();
+
+// The menu entry for `program` keeping `keyText`: every group and key of
+// `installed` (the installed entry's text: its name, icon, keywords,
+// actions, ...), each Exec line starting `program`, and the launcher's
+// description. An `installed` text that is no menu entry of a program
+// gives way to the built-in one.
+QString launcherEntry(const QString& installed, const QString& program, const QString& keyText);
 
 // How an entry names the running program `programFile` (absolute): by the
 // installed name, as the installed entry does, when that name on PATH

@@ -17,7 +17,7 @@ e2e_screenshot prompt "$ask"
 xdotool windowactivate --sync "$ask" key --clearmodifiers Return
 e2e_dismiss_message 10
 
-entry="$XDG_DATA_HOME/applications/brennomix.desktop"
+entry="$XDG_DATA_HOME/applications/io.github.brennomix.Brennomix.desktop"
 e2e_wait_file "$entry"
 grep -qx 'X-Brennomix-Shortcut=CTRL+ALT+A' "$entry" || e2e_fail "entry: $(cat "$entry")"
 grep -qx "Exec=$(readlink -f "$BRENNOMIX_BIN")" "$entry" || e2e_fail "entry: $(cat "$entry")"
@@ -25,7 +25,7 @@ grep -q '^Actions=Search;Rescan;Quit;' "$entry" || e2e_fail "entry without the a
 if command -v desktop-file-validate >/dev/null; then
     out=$(desktop-file-validate "$entry" 2>&1) || e2e_fail "invalid entry: $out"
 fi
-[ "$(ls "$XDG_DATA_HOME/applications")" = "brennomix.desktop" ] || e2e_fail "other files written"
+[ "$(ls "$XDG_DATA_HOME/applications")" = "$(basename "$entry")" ] || e2e_fail "other files written"
 
 win=$(e2e_wait_window "Brennomix Launcher")
 e2e_close_window "$win"

@@ -14,7 +14,7 @@ printf 'Desktop\r\nHotkey=K\r\nWindow2mouse=0\r\nHover select=0\r\nHide when rec
 apps="$HOME/.local/share/applications"
 mkdir -p "$apps"
 printf '[Desktop Entry]\nType=Application\nName=Brennomix\nExec=brennomix\nX-Brennomix-Shortcut=CTRL+ALT+B\n' \
-    >"$apps/brennomix.desktop"
+    >"$apps/io.github.brennomix.Brennomix.desktop"
 start_first_copy
 win=$(e2e_window "Brennomix Launcher")
 icon=$(e2e_wait_tray_icon)

@@ -3,7 +3,8 @@
 # /usr, its menu entry, software-centre description and manual page pass
 # their validators, the executable finds its window module through its
 # RUNPATH, and the installed program, started from the installed tree,
-# shows its window with the installed icon.
+# writes its menu entry with the shortcut from the installed one and shows
+# its window with the installed icon.
 #
 # Environment given by CTest: BUILD_DIR (the build to install) and what the
 # end-to-end harness needs.
@@ -15,13 +16,26 @@ DESTDIR="$dest" cmake --install "$BUILD_DIR" --prefix /usr >"$E2E_TMP/install.lo
     e2e_fail "install failed: $(cat "$E2E_TMP/install.log")"
 usr="$dest/usr"
 
-desktop-file-validate "$usr/share/applications/brennomix.desktop" ||
+# The software centre's component, its menu entry and its launchable are
+# one name; the component has a home page and a screenshot.
+metainfo=$(ls "$usr"/share/metainfo/*.metainfo.xml)
+id=$(basename "$metainfo" .metainfo.xml)
+desktop-file-validate "$usr/share/applications/$id.desktop" ||
     e2e_fail "the menu entry does not validate"
 appstreamcli validate-tree --no-net "$dest" >"$E2E_TMP/appstream.log" 2>&1 ||
     e2e_fail "the AppStream metadata does not validate: $(cat "$E2E_TMP/appstream.log")"
-metainfo=$(ls "$usr"/share/metainfo/*.metainfo.xml)
-grep -q '<launchable type="desktop-id">brennomix.desktop</launchable>' "$metainfo" ||
+grep -q "<id>$id</id>" "$metainfo" || e2e_fail "the metadata's file is not named after its id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     e2e_fail "the AppStream metadata does not name the menu entry"
+grep -q '<url type="homepage">https://' "$metainfo" || e2e_fail "the metadata names no home page"
+grep -q '<image>https://.*\.png</image>' "$metainfo" || e2e_fail "the metadata shows no screenshot"
+
+# Beside the drawing, pictures of the sizes the icon theme looks for, each
+# of the size its folder names.
+for size in 16 22 24 32 48 64 128 256; do
+    png="$usr/share/icons/hicolor/${size}x$size/apps/brennomix.png"
+    file "$png" | grep -q "PNG image data, $size x $size," || e2e_fail "no ${size}x$size icon: $(file "$png")"
+done
 
 # The manual page formats without a warning (and has a NAME line that
 # whatis/apropos can index).
@@ -30,22 +44,46 @@ warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
 [ -z "$warnings" ] || e2e_fail "the manual page warns: $warnings"
 man -l "$usr/share/man/man1/brennomix.1.gz" 2>/dev/null | grep -q "brennomix - " ||
     e2e_fail "the manual page has no NAME line"
+lint=$(mandoc -T lint "$usr/share/man/man1/brennomix.1.gz" 2>&1) ||
+    e2e_fail "mandoc finds faults in the manual page: $lint"
 
 # The module is not beside the executable: only the RUNPATH leads to it.
 [ ! -e "$usr/bin/libbrennomix_ui.so" ] || e2e_fail "the module was installed beside the program"
-[ -f "$usr/lib/brennomix/libbrennomix_ui.so" ] || ls "$usr"/lib/*/brennomix/libbrennomix_ui.so >/dev/null ||
+ls "$usr"/lib/*/brennomix/libbrennomix_ui.so >/dev/null || [ -f "$usr/lib/brennomix/libbrennomix_ui.so" ] ||
     e2e_fail "no module in a private library folder"
 readelf -d "$usr/bin/brennomix" | grep -q 'RUNPATH.*\$ORIGIN/\.\./lib' ||
     e2e_fail "the program's RUNPATH does not lead to its module: $(readelf -d "$usr/bin/brennomix" | grep -i path)"
 
 # The installed icon is recoloured here, so that the window shows it rather
 # than the copy built into the program: its background becomes pure green.
+# The pictures drawn from it at build time keep the old colour and go.
 sed -i 's/#b40000/#00ff00/g' "$usr/share/icons/hicolor/scalable/apps/brennomix.svg"
+rm "$usr"/share/icons/hicolor/*x*/apps/brennomix.png
 green=$((0xff00ff00))
 
+# The menu entry "/install" writes starts from the installed one: a key
+# added to that here shows in it.
+installed_entry="$usr/share/applications/$id.desktop"
+sed -i 's/^Keywords=.*/&\nKeywords[de]=Starter;/' "$installed_entry"
+export XDG_DATA_HOME="$E2E_TMP/data"
+printf 'one\tone.exe\r\n' >"$BRENNOMIX_HOME/Brennomix.ini"
+
 BRENNOMIX_BIN="$usr/bin/brennomix"
-e2e_start_launcher
-e2e_dismiss_message 15
+e2e_start_launcher /install
+ask=$(e2e_wait_window "Brennomix" 15)
+xdotool windowactivate --sync "$ask" key --clearmodifiers Return
+e2e_dismiss_message 10
+entry="$XDG_DATA_HOME/applications/$id.desktop"
+e2e_wait_file "$entry"
+out=$(desktop-file-validate "$entry" 2>&1) || e2e_fail "the written entry does not validate: $out"
+# Every line of the installed entry stands in it, but for the program each
+# Exec line starts and the description.
+while IFS= read -r line; do
+    grep -qxF -- "$line" "$entry" || e2e_fail "the written entry lacks '$line': $(cat "$entry")"
+done < <(grep -v -e '^Exec=' -e '^Comment=' "$installed_entry")
+grep -qx "Exec=$usr/bin/brennomix /quit" "$entry" || e2e_fail "the written entry: $(cat "$entry")"
+grep -qx 'X-Brennomix-Shortcut=CTRL+ALT+A' "$entry" || e2e_fail "no shortcut: $(cat "$entry")"
+
 win=$(e2e_wait_window "Brennomix Launcher" 15)
 e2e_screenshot shown "$win"
 # The icon follows the first painting of the window.

@@ -1,7 +1,7 @@
 #!/bin/bash
 # The Debian package of the build: it holds exactly the files an install
-# under /usr puts in place, and names the packages it depends on, found from
-# the shared libraries it links.
+# under /usr puts in place, names the packages it depends on, found from
+# the shared libraries it links, and passes Debian's own checks.
 #
 # Environment given by CTest: BUILD_DIR (the build to package).
 set -u
@@ -46,4 +46,20 @@ for needed in libc6 libqt6core6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins; do
     echo "$depends" | grep -Eq "(^|, )$needed( |,|$)" || fail "the package does not depend on $needed"
 done
 echo "$info" | grep -q '^ *Architecture: *[a-z0-9]' || fail "the package names no architecture"
+
+# Debian's own checks find no error and nothing to warn of (a maintainer
+# address that bounces, no changelog, maintainer scripts that should be
+# triggers); relocations are read-only after start, and an optimised build
+# uses the checked string and memory functions.
+if ! command -v lintian >/dev/null; then
+    fail "lintian is not installed"
+fi
+lintian --display-info --fail-on error,warning "$deb" >"$tmp/lintian.log" 2>&1 ||
+    fail "lintian finds errors or warnings:
+$(cat "$tmp/lintian.log")"
+hardening='relro|bindnow|pie'
+grep -q '^CMAKE_BUILD_TYPE:STRING=Debug$' "$BUILD_DIR/CMakeCache.txt" || hardening="$hardening|fortify-functions"
+grep -E "^I: .*hardening-no-($hardening)" "$tmp/lintian.log" &&
+    fail "the programs lack hardening: $(cat "$tmp/lintian.log")"
+grep -E '^[EWI]: ' "$tmp/lintian.log" | sed 's/^/  lintian: /'
 echo PASS

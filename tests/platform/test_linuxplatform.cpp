@@ -88,6 +88,30 @@ TEST(LinuxPlatform, FilesUnderTheHomeFolderAreFoundByTilde) {
     qputenv("HOME", oldHome);
 }
 
+// The entry installed with the program comes from the system's data
+// folders in their order; the user's own holds what the launcher wrote.
+TEST(LinuxPlatform, TheInstalledEntryIsTheSystemsNotTheUsersOwn) {
+    QTemporaryDir tmp;
+    const QByteArray oldHome = qgetenv("XDG_DATA_HOME"), oldDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(tmp.filePath("user")));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(tmp.filePath("a") + ':' + tmp.filePath("b")));
+    auto write = [&](const char* folder, const QByteArray& text) {
+        QDir().mkpath(tmp.filePath(folder) + "/applications");
+        QFile f(tmp.filePath(folder) + "/applications/b.desktop");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write("user", "mine");
+    LinuxPlatform p;
+    EXPECT_EQ(p.installedEntry("b.desktop"), QByteArray());
+    write("b", "from b");
+    EXPECT_EQ(p.installedEntry("b.desktop"), "from b");
+    write("a", "from a");
+    EXPECT_EQ(p.installedEntry("b.desktop"), "from a");
+    qputenv("XDG_DATA_HOME", oldHome);
+    qputenv("XDG_DATA_DIRS", oldDirs);
+}
+
 // An applications folder may hold a pipe or a device link named like an
 // entry: it is listed under its file name, never waited on or read whole.
 TEST(LinuxPlatform, DesktopEntriesThatAreNoFilesAreListedUnderTheirNames) {

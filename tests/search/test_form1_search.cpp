@@ -286,6 +286,33 @@ TEST_F(FileSystemSearch, RefreshRebuildsAndNeverStartsASecondBuild) {
     EXPECT_EQ(indexFileLines(), expectedIndex() << "new.sh\tnew.sh\t" + tree + "/sub/");
 }
 
+// In the XDG folders the index is a cache: it is built, loaded, refreshed
+// and dropped in the cache folder, and one an earlier version left beside
+// the lists moves there.
+TEST_F(FileSystemSearch, TheIndexCanBeKeptInACacheFolderOfItsOwn) {
+    QTemporaryDir cache;
+    const QString folder = cache.filePath("brennomix");
+    writeFile("FsSearch.txt", "cached\tcached.exe\t/x/\r\n");
+    startSearching();
+    form->Search().keepIndexIn(folder);
+    EXPECT_FALSE(QFile::exists(path("FsSearch.txt")));
+    EXPECT_EQ(QFile(folder).permissions() & 0x0FFF,
+              QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    form->mSearch("searchFS");
+    type("cach");
+    EXPECT_EQ(titles(), QStringList{"cached"});
+
+    form->mnuRefresh_Click();
+    ASSERT_TRUE(built());
+    QFile index(folder + "/FsSearch.txt");
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(index.readAll()).split("\r\n", Qt::SkipEmptyParts),
+              expectedIndex());
+    EXPECT_FALSE(QFile::exists(path("FsSearch.txt")));
+    form->FsIndexStale();
+    EXPECT_FALSE(QFile::exists(folder + "/FsSearch.txt"));
+}
+
 // A found sublist entry (five TABs after its title) opens in place.
 TEST_F(FileSystemSearch, AFoundSublistOpensInPlace) {
     startSearching();

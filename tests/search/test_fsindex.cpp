@@ -378,6 +378,35 @@ TEST(FsIndexFile, SavedWholeForTheUserOnlyAndReadBack) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"FsSearch.txt"});
 }
 
+// An index moves to its new folder once: never over one already there, and
+// the folders made on its way are the user's alone.
+TEST(FsIndexFile, MovedToANewFolderOnlyWhenNoneIsThere) {
+    QTemporaryDir dir;
+    const QString old = dir.path() + "/config/FsSearch.txt";
+    const QString moved = dir.path() + "/cache/brennomix/FsSearch.txt";
+    QDir().mkpath(dir.path() + "/config");
+    writeBytes(old, "old\r\n");
+    ASSERT_TRUE(MoveFsIndex(old, moved));
+    EXPECT_FALSE(QFile::exists(old));
+    for (const QString& folder : {dir.path() + "/cache", dir.path() + "/cache/brennomix"})
+        EXPECT_EQ(QFile(folder).permissions() & 0x0FFF,
+                  QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    SearchLines back;
+    ASSERT_TRUE(LoadFsIndex(moved, back));
+    EXPECT_EQ(linesOf(back), QStringList{"old"});
+
+    writeBytes(old, "older\r\n");
+    EXPECT_FALSE(MoveFsIndex(old, moved));
+    EXPECT_TRUE(QFile::exists(old));
+    ASSERT_TRUE(LoadFsIndex(moved, back));
+    EXPECT_EQ(linesOf(back), QStringList{"old"});
+    EXPECT_FALSE(MoveFsIndex(moved, moved));
+    EXPECT_FALSE(MoveFsIndex(dir.path() + "/none.txt", dir.path() + "/other.txt"));
+    // Saved into a folder that is not there yet, it makes the folder.
+    ASSERT_TRUE(SaveFsIndex(dir.path() + "/new/FsSearch.txt", back));
+    EXPECT_TRUE(QFile::exists(dir.path() + "/new/FsSearch.txt"));
+}
+
 // A large index is mapped rather than copied: it must read as the same
 // lines, survive being replaced, copied and extended, and a file cut short
 // in place by another program must not bring the program down.

@@ -28,7 +28,7 @@ QStringList titles(const ResultRows& rows) {
 // only by its quick search. A line marked "!" shows all of itself.
 TEST(SearchSession, TheIndexOrTheShownListsLinesBySearchAndSetting) {
     NoSources sources;
-    SearchSession s(sources);
+    SearchSession s(sources, QString());
     s.setList2(SearchLines::fromLines({"alpha\ta", "!beta\tb"}));
     s.setList4(SearchLines::fromLines({"gamma\tg", "alps\tp"}));
     EXPECT_EQ(titles(*s.find("a", ViewKind::FileSystem, true)), (QStringList{"alpha", "beta\tb"}));

@@ -23,7 +23,9 @@ protected:
         writeFile("Brennomix.cfg", "Desktop\r\nHotkey=K\r\n");
     }
     // The installed entry's name, so the user's entry overrides it.
-    QString entryPath() const { return plat.applications + "/brennomix.desktop"; }
+    QString entryPath() const {
+        return plat.applications + "/io.github.brennomix.Brennomix.desktop";
+    }
     QByteArray entry() const {
         QFile f(entryPath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -44,28 +46,43 @@ TEST_F(InstallTest, InstallWritesTheMenuEntryWithTheKeyInUpperCase) {
     EXPECT_EQ(plat.callsStartingWith("grabKeyCombination"),
               QStringList{"grabKeyCombination|CTRL+ALT+A"});
     // Nothing else was written into the folder.
-    EXPECT_EQ(QDir(plat.applications).entryList(QDir::Files), QStringList{"brennomix.desktop"});
+    EXPECT_EQ(QDir(plat.applications).entryList(QDir::Files),
+              QStringList{"io.github.brennomix.Brennomix.desktop"});
     // The shortcut recalls the hidden window.
     form->hide();
     emit plat.keyCombinationPressed();
     EXPECT_TRUE(form->isVisible());
 }
 
-TEST_F(InstallTest, TheEntryOfAnEarlierVersionMakesWayAndItsShortcutIsKept) {
+TEST_F(InstallTest, TheEntriesOfEarlierVersionsMakeWayAndTheirShortcutIsKept) {
     QDir().mkpath(plat.applications);
-    QFile old(plat.applications + "/Brennomix.desktop");
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("[Desktop Entry]\nName=Brennomix\nExec=/old/brennomix\nX-Brennomix-Shortcut=ALT+B\n");
-    old.close();
+    for (const char* name : {"Brennomix.desktop", "brennomix.desktop"}) {
+        QFile old(plat.applications + '/' + name);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("[Desktop Entry]\nName=Brennomix\nExec=brennomix\nX-Brennomix-Shortcut=ALT+B\n");
+    }
+    plat.programs["brennomix"] = plat.program;
     start();
     EXPECT_EQ(plat.callsStartingWith("grabKeyCombination"),
               QStringList{"grabKeyCombination|ALT+B"});
-    // Installed, the program is named as the installed entry names it.
-    plat.programs["brennomix"] = plat.program;
-    dlg.inputs = {"ctrl+alt+a"};
-    form->sCut();
+    // They are one entry under the installed entry's name now. Installed,
+    // the program is named as the installed entry names it.
+    EXPECT_EQ(QDir(plat.applications).entryList(QDir::Files),
+              QStringList{"io.github.brennomix.Brennomix.desktop"});
     EXPECT_TRUE(entry().contains("\nExec=brennomix\n")) << entry().constData();
-    EXPECT_EQ(QDir(plat.applications).entryList(QDir::Files), QStringList{"brennomix.desktop"});
+    EXPECT_TRUE(entry().contains("\nX-Brennomix-Shortcut=ALT+B\n"));
+}
+
+TEST_F(InstallTest, TheEntryIsMadeFromTheInstalledOne) {
+    plat.installed["io.github.brennomix.Brennomix.desktop"] =
+        "[Desktop Entry]\nType=Application\nName=Brennomix\nName[fr]=Brennomix\n"
+        "Exec=brennomix\nKeywords=a;b;\n";
+    dlg.inputs = {"alt+a"};
+    start("/install");
+    EXPECT_EQ(entry(),
+              "[Desktop Entry]\nType=Application\nName=Brennomix\nName[fr]=Brennomix\n"
+              "Exec=/opt/brennomix/brennomix\nKeywords=a;b;\nComment=Quick Program Launcher\n"
+              "X-Brennomix-Shortcut=ALT+A\n");
 }
 
 TEST_F(InstallTest, EntriesWhoseProgramIsGoneAreWrittenAgainForThisCopy) {

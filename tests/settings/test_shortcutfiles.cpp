@@ -46,7 +46,7 @@ TEST(ShortcutFiles, EntriesAreValidDesktopEntries) {
     if (QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate")).isEmpty())
         GTEST_SKIP() << "desktop-file-validate is not installed";
     for (const char* program : kPrograms) {
-        EXPECT_EQ(validate(shortcutfiles::launcherEntry(program, "CTRL+ALT+A")), QString())
+        EXPECT_EQ(validate(shortcutfiles::launcherEntry({}, program, "CTRL+ALT+A")), QString())
             << program;
         EXPECT_EQ(validate(shortcutfiles::autostartEntry(program)), QString()) << program;
     }
@@ -54,7 +54,8 @@ TEST(ShortcutFiles, EntriesAreValidDesktopEntries) {
 
 TEST(ShortcutFiles, ExecGivesTheProgramBackAsOneWord) {
     for (const char* program : kPrograms) {
-        EXPECT_EQ(execWords(shortcutfiles::launcherEntry(program, "CTRL+A")), QStringList{program});
+        EXPECT_EQ(execWords(shortcutfiles::launcherEntry({}, program, "CTRL+A")),
+                  QStringList{program});
         EXPECT_EQ(execWords(shortcutfiles::autostartEntry(program)),
                   (QStringList{program, "/resident"}));
     }
@@ -63,7 +64,7 @@ TEST(ShortcutFiles, ExecGivesTheProgramBackAsOneWord) {
 }
 
 TEST(ShortcutFiles, MenuEntryKeepsTheKeyText) {
-    const QString text = shortcutfiles::launcherEntry("/usr/bin/brennomix", "CTRL+ALT+A");
+    const QString text = shortcutfiles::launcherEntry({}, "/usr/bin/brennomix", "CTRL+ALT+A");
     EXPECT_EQ(shortcutfiles::keyTextOf(text), "CTRL+ALT+A");
     EXPECT_TRUE(text.contains("\nComment=Quick Program Launcher\n"));
     EXPECT_EQ(shortcutfiles::keyTextOf(shortcutfiles::autostartEntry("/usr/bin/brennomix")),
@@ -79,8 +80,36 @@ TEST(ShortcutFiles, TheInstalledProgramIsNamedAsTheInstalledEntryNamesIt) {
               "/src/build/brennomix");
     EXPECT_EQ(shortcutfiles::entryProgram("/src/build/brennomix", ""), "/src/build/brennomix");
     for (const char* program : kPrograms) {
-        EXPECT_EQ(shortcutfiles::execProgramOf(shortcutfiles::launcherEntry(program, "ALT+A")),
+        EXPECT_EQ(shortcutfiles::execProgramOf(shortcutfiles::launcherEntry({}, program, "ALT+A")),
                   program);
         EXPECT_EQ(shortcutfiles::execProgramOf(shortcutfiles::autostartEntry(program)), program);
     }
+}
+
+TEST(ShortcutFiles, TheInstalledEntryIsTakenAsItIsAndWrittenAgainAlike) {
+    const QString installed =
+        "# installed\r\n[Desktop Entry]\r\nName=Brennomix\r\nName[de]=Brennomix\r\n"
+        "Comment=Starter\r\nComment[de]=Starter\r\nTryExec=brennomix\r\n"
+        "Exec=\"/usr/bin/bren nomix\" --x %U\r\nActions=New;\r\n\r\n[Desktop Action New]\r\n"
+        "Exec=brennomix /new\r\n";
+    const QString text = shortcutfiles::launcherEntry(installed, "/opt/b/brennomix", "ALT+B");
+    EXPECT_EQ(text,
+              "# installed\n[Desktop Entry]\nName=Brennomix\nName[de]=Brennomix\n"
+              "Comment=Quick Program Launcher\nTryExec=/opt/b/brennomix\n"
+              "Exec=/opt/b/brennomix --x %U\nActions=New;\nX-Brennomix-Shortcut=ALT+B\n\n"
+              "[Desktop Action New]\nExec=/opt/b/brennomix /new\n");
+    // Written from an entry it wrote before (an install into the user's
+    // own folder finds that one), it keeps one shortcut, the new one.
+    EXPECT_EQ(shortcutfiles::launcherEntry(text, "/opt/b/brennomix", "ALT+B"), text);
+    EXPECT_EQ(shortcutfiles::keyTextOf(shortcutfiles::launcherEntry(text, "brennomix", "ALT+C")),
+              "ALT+C");
+}
+
+TEST(ShortcutFiles, AnInstalledFileThatIsNoProgramEntryGivesWayToTheBuiltInOne) {
+    const QString builtIn = shortcutfiles::launcherEntry({}, "brennomix", "ALT+A");
+    for (const char* installed :
+         {"", "garbage", "[Desktop Entry]\nName=x\n", "[Other]\nExec=brennomix\n",
+          "[Desktop Entry]\nExec=\"brennomix\n"})
+        EXPECT_EQ(shortcutfiles::launcherEntry(installed, "brennomix", "ALT+A"), builtIn)
+            << installed;
 }

@@ -108,6 +108,10 @@ QByteArray FakePlatform::readUserFile(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+QByteArray FakePlatform::installedEntry(const QString& fileName) {
+    return installed.value(fileName);
+}
+
 QDateTime FakePlatform::currentDateTime() {
     return now;
 }

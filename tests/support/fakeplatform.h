@@ -55,6 +55,8 @@ public:
     QMap<int, QStringList> special;
     // runCompletions answers, whatever the text.
     QStringList completions;
+    // installedEntry answers by file name; none for a name not listed.
+    QMap<QString, QByteArray> installed;
 
     // Calls whose text starts with `prefix`.
     QStringList callsStartingWith(const QString& prefix) const;
@@ -72,6 +74,7 @@ public:
     bool writeUserFile(const QString& path, const QByteArray& bytes, QString* error) override;
     bool removeUserFile(const QString& path) override;
     QByteArray readUserFile(const QString& path) override;
+    QByteArray installedEntry(const QString& fileName) override;
     // Folders are read from the disk, so tests walk real temporary trees.
     bool readFolder(const QByteArray& path, std::vector<FolderItem>& items) override;
     QStringList specialFolders(int number) override;

@@ -81,6 +81,20 @@ QByteArray LinuxPlatform::readUserFile(const QString& path) {
     return bytes;
 }
 
+QByteArray LinuxPlatform::installedEntry(const QString& fileName) {
+    // The user's own data folder holds what the launcher writes, which
+    // would otherwise be taken for what was installed.
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    folders.removeAll(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    folders.prepend(QFileInfo(programFile()).absolutePath() + QStringLiteral("/../share"));
+    for (const QString& folder : folders) {
+        const QByteArray bytes =
+            readUserFile(QDir::cleanPath(folder + QStringLiteral("/applications/") + fileName));
+        if (!bytes.isEmpty()) return bytes;
+    }
+    return QByteArray();
+}
+
 void LinuxPlatform::setDesktopIconsShown(bool shown) {
     if (x11_) x11_->setDesktopWindowsMapped(shown);
 }

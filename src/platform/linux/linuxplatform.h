@@ -28,6 +28,7 @@ public:
     bool writeUserFile(const QString& path, const QByteArray& bytes, QString* error) override;
     bool removeUserFile(const QString& path) override;
     QByteArray readUserFile(const QString& path) override;
+    QByteArray installedEntry(const QString& fileName) override;
     bool readFolder(const QByteArray& path, std::vector<FolderItem>& items) override;
     QStringList specialFolders(int number) override;
     bool desktopEntryTitle(const QByteArray& path, QByteArray& title) override;

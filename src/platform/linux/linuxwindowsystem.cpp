@@ -3,6 +3,7 @@
 #include "platform/linux/linkserver.h"
 #include "platform/linux/linuxplatform.h"
 #include "platform/linux/qtdialogs.h"
+#include "platform/linux/sessionbus.h"
 #include "platform/windowsystem.h"
 
 namespace {
@@ -11,6 +12,8 @@ class LinuxWindowSystem : public WindowSystem {
 public:
     LinuxWindowSystem() {
         connect(&link_, &LinkServer::wordsReceived, this, &WindowSystem::wordsReceived);
+        // Before the tray icon asks for the session bus.
+        sessionbus::keepFromStarting();
     }
     Platform& platform() override { return platform_; }
     Dialogs& dialogs() override { return dialogs_; }
