@@ -10,6 +10,7 @@
 
 #include "app/appicon.h"
 #include "app/form1.h"
+#include "platform/dialogs.h"
 #include "platform/windowsystem.h"
 
 namespace {
@@ -75,5 +76,16 @@ extern "C" __attribute__((visibility("default"))) int brennomix_run_launcher(
     if (form.Ended()) return 0;
     // The start-up window is shown once its load handler has run.
     form.show();
+    // A user who starts the launcher again would otherwise meet a second
+    // copy without knowing why.
+    const QString linkProblem = QString::fromLocal8Bit(start->linkProblem);
+    if (!linkProblem.isEmpty())
+        QTimer::singleShot(0, &form, [&system, linkProblem] {
+            system->dialogs().message(
+                QStringLiteral("Brennomix could not set up the link between its copies (%1).\r\n"
+                               "This copy runs on its own: starting Brennomix again opens "
+                               "another copy instead of calling this one.")
+                    .arg(linkProblem));
+        });
     return app.exec();
 }

@@ -55,7 +55,14 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const std::string socket = role == Role::First ? link->address() : std::string();
-    const LauncherStart start{&argc, argv, folder.c_str(), cmd.c_str(), socket.c_str()};
+    const std::string problem = role == Role::Alone ? link->problem() : std::string();
+    if (!problem.empty())
+        std::fprintf(stderr,
+                     "brennomix: the link between copies is unavailable (%s): this copy runs on "
+                     "its own, and copies started later cannot reach it\n",
+                     problem.c_str());
+    const LauncherStart start{&argc,       argv,           folder.c_str(),
+                              cmd.c_str(), socket.c_str(), problem.c_str()};
     // The claim stays in force while the windows run.
     return run(&start);
 }
