@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "lists/listfile.h"
+#include "platform/dialogs.h"
 #include "platform/platform.h"
 #include "run/keycodes.h"
 #include "search/fsindex.h"
@@ -99,7 +100,8 @@ void Form1::mSearch(const QString& word) {
         return;
     }
 
-    if (!FileExists(appPath_ + u'/' + QString::fromLatin1(fsindex::kFileName))) {
+    if (Search().rebuildAsked() ||
+        !FileExists(appPath_ + u'/' + QString::fromLatin1(fsindex::kFileName))) {
         BuildFsIndex();
         return;
     }
@@ -121,20 +123,26 @@ void Form1::BuildFsIndex() {
         return;
     }
     setCaption(QStringLiteral("Brennomix (Scanning...)"));
+    Search().setRebuildAsked(false);
     Search().setList2({});
     ReadAllLists();
     Search().setFsIndexLoaded(true);
     setListColor(kFileSystemSearchColor);
     const std::vector<fsindex::FolderSetting> folders = fsindex::folderSettings(
         config_.fsSearchPaths, [this](int n) { return plat_.specialFolders(n); });
-    Search().walkFolders(folders, appPath_ + u'/' + QString::fromLatin1(fsindex::kFileName),
-                         [this] {
-                             // The refresh command may have cleared the flag
-                             // meanwhile: the index is whole now.
-                             Search().setFsIndexLoaded(true);
-                             setCaption(itemsFoundCaption(Search().List2()->size()));
-                             FsIndexBuilt();
-                         });
+    const QString file = appPath_ + u'/' + QString::fromLatin1(fsindex::kFileName);
+    Search().walkFolders(folders, file, [this, file](const QString& notSaved) {
+        // The refresh command may have cleared the flag meanwhile: the
+        // index is whole now.
+        Search().setFsIndexLoaded(true);
+        setCaption(itemsFoundCaption(Search().List2()->size()));
+        FsIndexBuilt();
+        if (!notSaved.isEmpty())
+            dlg_.message(QStringLiteral("The FS search list could not be saved to %1\r\n%2\r\n"
+                                        "The list saved before stays for the next start; until "
+                                        "then the new one is searched.")
+                             .arg(file, notSaved));
+    });
 }
 
 void Form1::FsIndexBuilt() {
@@ -176,7 +184,7 @@ void Form1::EnsureSearchIndex() {
     // A running build fills the index itself and refreshes the results.
     if (Search().fsIndexLoaded() || Search().scanBusy()) return;
     const QString file = appPath_ + u'/' + QString::fromLatin1(fsindex::kFileName);
-    if (FileExists(file)) {
+    if (!Search().rebuildAsked() && FileExists(file)) {
         Search().setList2({});
         LoadFsIndex();
         if (Search().List2()->size() > 0) {
@@ -192,11 +200,11 @@ void Form1::EnsureSearchIndex() {
 }
 
 // While a build runs, a refresh waits for it: the file that build writes
-// is the fresh one.
+// is the fresh one. The file saved before stays until the new one replaces
+// it, so a build that never ends leaves an index behind.
 void Form1::mnuRefresh_Click() {
-    const QString file = appPath_ + u'/' + QString::fromLatin1(fsindex::kFileName);
     if (!Search().scanBusy()) {
-        if (FileExists(file)) QFile::remove(file);
+        Search().setRebuildAsked(true);
         Search().setFsIndexLoaded(false);
     }
     showSearchBox(false);

@@ -1,13 +1,18 @@
 #include "search/fsindex.h"
 
 #include <QFile>
-#include <QTemporaryFile>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 
 #include "lists/config.h"
 #include "lists/listfile.h"
@@ -227,17 +232,68 @@ bool LoadFsIndex(const QString& file, SearchLines& lines) {
     return lines.readFile(file);
 }
 
-bool SaveFsIndex(const QString& file, const SearchLines& lines) {
-    // A temporary file is created for the user only; it replaces the old
-    // index in one step once every byte is written.
-    QTemporaryFile tmp(file + QStringLiteral(".XXXXXX"));
-    if (!tmp.open()) return false;
-    if (!lines.writeTo(tmp) || !tmp.flush()) return false;
-    tmp.close();
-    if (tmp.error() != QFileDevice::NoError) return false;
-    const QByteArray from = QFile::encodeName(tmp.fileName());
-    if (::rename(from.constData(), QFile::encodeName(file).constData()) != 0) return false;
-    tmp.setAutoRemove(false);
+namespace {
+
+QString systemError(int error) {
+    return QString::fromLocal8Bit(::strerror(error));
+}
+
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : path.left(std::max<qsizetype>(slash, 1));
+}
+
+// The new index is written to "FsSearch.txt.saving-" and six letters or
+// digits beside the index; a name no user gives a file of their own.
+constexpr char kSavingMark[] = ".saving-";
+
+// Files of saves that never ended (the program was killed while it wrote).
+void removeUnfinishedSaves(const QByteArray& file) {
+    const QByteArray prefix = file.mid(file.lastIndexOf('/') + 1) + kSavingMark;
+    DIR* d = ::opendir(folderOf(file).constData());
+    if (!d) return;
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArrayView name(e->d_name);
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix)) continue;
+        const QByteArrayView tail = name.sliced(prefix.size());
+        if (std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(uchar(c)); }))
+            ::unlinkat(::dirfd(d), e->d_name, 0);
+    }
+    ::closedir(d);
+}
+
+}  // namespace
+
+bool SaveFsIndex(const QString& file, const SearchLines& lines, QString* error) {
+    auto fail = [error](const QString& why) {
+        if (error) *error = why;
+        return false;
+    };
+    const QByteArray path = QFile::encodeName(file);
+    removeUnfinishedSaves(path);
+    // The new index is written beside the old one, for the user only, and
+    // replaces it in one step once every byte is on the disk: until then
+    // the old one is whole, whatever happens to the program or the machine.
+    QByteArray temp = path + kSavingMark + "XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return fail(systemError(errno));
+    auto abandon = [&](const QString& why) {
+        ::unlink(temp.constData());
+        return fail(why);
+    };
+    if (!lines.writeTo(fd) || ::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return abandon(systemError(error));
+    }
+    if (::close(fd) != 0) return abandon(systemError(errno));
+    if (::rename(temp.constData(), path.constData()) != 0) return abandon(systemError(errno));
+    // The rename itself reaches the disk with its folder.
+    const int folder = ::open(folderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
     return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -328,13 +329,23 @@ QByteArray SearchLines::fileBytes() const {
     return out;
 }
 
-bool SearchLines::writeTo(QIODevice& out) const {
+bool SearchLines::writeTo(int fd) const {
     QByteArray block;
     constexpr qsizetype kBlock = 1 << 20;
     block.reserve(kBlock + 4096);
     if (needsByteOrderMark()) block.append("\xEF\xBB\xBF", 3);
+    // A write may take only part of a block; the next one then says why
+    // it takes no more.
     auto flush = [&] {
-        if (out.write(block) != block.size()) return false;
+        for (qsizetype done = 0; done < block.size();) {
+            const ssize_t n = ::write(fd, block.constData() + done, size_t(block.size() - done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                if (n == 0) errno = EIO;
+                return false;
+            }
+            done += n;
+        }
         block.resize(0);
         return true;
     };

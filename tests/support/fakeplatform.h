@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <mutex>
 
 #include "platform/dialogs.h"
 #include "platform/platform.h"
@@ -55,6 +56,9 @@ public:
     QMap<int, QStringList> special;
     // runCompletions answers, whatever the text.
     QStringList completions;
+    // Held by a test, it keeps a walk of the index waiting at its first
+    // folder, so that the test sees the build under way.
+    std::mutex walkGate;
 
     // Calls whose text starts with `prefix`.
     QStringList callsStartingWith(const QString& prefix) const;
