@@ -1,7 +1,6 @@
 #include "app/launcher.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTimer>
 
 #include <cstdio>
@@ -10,6 +9,7 @@
 
 #include "app/appicon.h"
 #include "app/form1.h"
+#include "lists/filename.h"
 #include "platform/dialogs.h"
 #include "platform/windowsystem.h"
 
@@ -58,12 +58,13 @@ extern "C" __attribute__((visibility("default"))) int brennomix_run_launcher(
     app.installEventFilter(
         new IconAfterFirstPaint(&app, [s = system.get()] { s->returnFreedMemory(); }));
     QString error;
-    const QString linkSocket = QFile::decodeName(start->linkSocket);
+    const QString linkSocket = filename::decode(start->linkSocket);
     if (!linkSocket.isEmpty() && !system->listen(linkSocket, &error))
         std::fprintf(stderr, "brennomix: later copies cannot reach this one: %s\n",
                      qPrintable(error));
 
-    Form1 form(system->platform(), system->dialogs(), QFile::decodeName(start->programFolder),
+    // The folder's name as the system's bytes, whatever their encoding.
+    Form1 form(system->platform(), system->dialogs(), filename::decode(start->programFolder),
                QString::fromLocal8Bit(start->commandLine));
     system->setDialogOwner(&form);
     // An ending program stops answering before anything else: a copy

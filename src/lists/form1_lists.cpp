@@ -1,6 +1,5 @@
-#include <QFileInfo>
-
 #include "app/form1.h"
+#include "lists/filename.h"
 #include "lists/listfile.h"
 #include "lists/textfile.h"
 #include "platform/dialogs.h"
@@ -28,7 +27,7 @@ QString Form1::LoadList(QString& name) {
         dlg_.message(QStringLiteral("New list? Trying to create it."));
         // Only where nothing stands yet: a folder or special file of that
         // name is left alone and the list simply stays empty.
-        if (!QFileInfo::exists(file)) textfile::writeLines(file, listfile::newListLines());
+        if (!filename::exists(file)) textfile::writeLines(file, listfile::newListLines());
     }
 
     // A list that could not be read shows empty; saving that would empty

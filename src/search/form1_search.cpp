@@ -1,6 +1,7 @@
-#include <QFile>
+#include <unistd.h>
 
 #include "app/form1.h"
+#include "lists/filename.h"
 #include "lists/listfile.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
@@ -176,7 +177,7 @@ void Form1::LoadFsIndex() {
 // the next file-system search builds it anew.
 void Form1::FsIndexStale() {
     const QString file = appPath_ + u'/' + QString::fromLatin1(fsindex::kFileName);
-    if (FileExists(file)) QFile::remove(file);
+    if (FileExists(file)) ::unlink(filename::encode(file).constData());
     Search().setFsIndexLoaded(false);
 }
 

@@ -1,20 +1,13 @@
 #include "search/fsindex.h"
 
-#include <QFile>
-
-#include <dirent.h>
-#include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <string.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
-#include <cerrno>
 
 #include "lists/config.h"
+#include "lists/filename.h"
 #include "lists/listfile.h"
 #include "lists/textfile.h"
 
@@ -86,7 +79,7 @@ void IndexFolderSetting(const FolderSetting& entry, const Walker& walker, Search
 void WalkFolderPatterns(const QString& folder, const QString& patterns, bool applications,
                         const Walker& walker, SearchLines& out) {
     const QString all = patterns.isEmpty() ? QStringLiteral("*.*") : patterns;
-    QByteArray path = QFile::encodeName(folder);
+    QByteArray path = filename::encode(folder);
     // The configured folder itself may be a link (to a folder on another
     // disk, say): it is followed here, once. Links inside it never are.
     QByteArray bare = path;
@@ -99,7 +92,7 @@ void WalkFolderPatterns(const QString& folder, const QString& patterns, bool app
         }
     }
     for (const QString& pattern : all.split(u'|'))
-        WalkFolder(path, QFile::encodeName(pattern), applications, walker, out);
+        WalkFolder(path, filename::encode(pattern), applications, walker, out);
 }
 
 bool patternMatches(const QByteArray& pattern, const QByteArray& name) {
@@ -232,69 +225,10 @@ bool LoadFsIndex(const QString& file, SearchLines& lines) {
     return lines.readFile(file);
 }
 
-namespace {
-
-QString systemError(int error) {
-    return QString::fromLocal8Bit(::strerror(error));
-}
-
-QByteArray folderOf(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash < 0 ? QByteArray(".") : path.left(std::max<qsizetype>(slash, 1));
-}
-
-// The new index is written to "FsSearch.txt.saving-" and six letters or
-// digits beside the index; a name no user gives a file of their own.
-constexpr char kSavingMark[] = ".saving-";
-
-// Files of saves that never ended (the program was killed while it wrote).
-void removeUnfinishedSaves(const QByteArray& file) {
-    const QByteArray prefix = file.mid(file.lastIndexOf('/') + 1) + kSavingMark;
-    DIR* d = ::opendir(folderOf(file).constData());
-    if (!d) return;
-    while (const dirent* e = ::readdir(d)) {
-        const QByteArrayView name(e->d_name);
-        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix)) continue;
-        const QByteArrayView tail = name.sliced(prefix.size());
-        if (std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(uchar(c)); }))
-            ::unlinkat(::dirfd(d), e->d_name, 0);
-    }
-    ::closedir(d);
-}
-
-}  // namespace
-
 bool SaveFsIndex(const QString& file, const SearchLines& lines, QString* error) {
-    auto fail = [error](const QString& why) {
-        if (error) *error = why;
-        return false;
-    };
-    const QByteArray path = QFile::encodeName(file);
-    removeUnfinishedSaves(path);
-    // The new index is written beside the old one, for the user only, and
-    // replaces it in one step once every byte is on the disk: until then
-    // the old one is whole, whatever happens to the program or the machine.
-    QByteArray temp = path + kSavingMark + "XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return fail(systemError(errno));
-    auto abandon = [&](const QString& why) {
-        ::unlink(temp.constData());
-        return fail(why);
-    };
-    if (!lines.writeTo(fd) || ::fsync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return abandon(systemError(error));
-    }
-    if (::close(fd) != 0) return abandon(systemError(errno));
-    if (::rename(temp.constData(), path.constData()) != 0) return abandon(systemError(errno));
-    // The rename itself reaches the disk with its folder.
-    const int folder = ::open(folderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
-    return true;
+    // It names the user's files: for the user's eyes only.
+    return textfile::replaceFile(
+        file, [&lines](int fd) { return lines.writeTo(fd); }, true, error);
 }
 
 }  // namespace fsindex

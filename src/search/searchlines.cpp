@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -334,18 +333,8 @@ bool SearchLines::writeTo(int fd) const {
     constexpr qsizetype kBlock = 1 << 20;
     block.reserve(kBlock + 4096);
     if (needsByteOrderMark()) block.append("\xEF\xBB\xBF", 3);
-    // A write may take only part of a block; the next one then says why
-    // it takes no more.
     auto flush = [&] {
-        for (qsizetype done = 0; done < block.size();) {
-            const ssize_t n = ::write(fd, block.constData() + done, size_t(block.size() - done));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                if (n == 0) errno = EIO;
-                return false;
-            }
-            done += n;
-        }
+        if (!textfile::writeAll(fd, block)) return false;
         block.resize(0);
         return true;
     };

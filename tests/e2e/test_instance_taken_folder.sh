@@ -11,6 +11,9 @@ write_top_and_tools
 
 unset XDG_RUNTIME_DIR
 chmod 711 "$E2E_TMP"
+# (A home folder whose name is not UTF-8, where the link must meet too.)
+export HOME="$E2E_TMP/us"$'\xff'"er"
+mkdir -p "$HOME"
 export TMPDIR="$E2E_TMP/tmp"
 mkdir -p "$TMPDIR"
 chmod 1777 "$TMPDIR"

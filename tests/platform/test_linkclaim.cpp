@@ -14,6 +14,7 @@
 
 #include "platform/linux/linkclaim.h"
 #include "platform/linux/sha256.h"
+#include "scopedenv.h"
 
 using namespace std::chrono_literals;
 using linkclaim::Claim;
@@ -109,31 +110,6 @@ TEST_F(LinkClaim, AnEndedHolderLeavesTheLockToTheNextCopy) {
         ::chmod(runtime.c_str(), 0700);
     }
 }
-
-namespace {
-
-// Sets an environment variable for the life of the object (unset for a
-// null value), then puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)) {
-        set(value);
-    }
-    ~ScopedEnv() { set(old_); }
-
-private:
-    void set(const QByteArray& value) {
-        if (value.isNull()) {
-            qunsetenv(name_);
-        } else {
-            qputenv(name_, value);
-        }
-    }
-    const char* name_;
-    QByteArray old_;
-};
-
-}  // namespace
 
 // Where no runtime folder is given, another user who made the temporary
 // folder's link folder first must not leave copies apart: the link moves to

@@ -1,7 +1,6 @@
 #include "platform/linux/folderreader.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <dirent.h>
@@ -12,6 +11,7 @@
 
 #include <cstring>
 
+#include "lists/filename.h"
 #include "platform/linux/desktopentry.h"
 
 namespace folderreader {
@@ -117,16 +117,35 @@ QStringList userLanguages() {
     return out;
 }
 
+namespace {
+
+// Qt spells a home folder whose name is not UTF-8 with U+FFFD in place of
+// the bytes it cannot read, so that the folders it gives under it name
+// nothing: they are given back under the home folder's own bytes.
+QString underOwnHome(const QString& path) {
+    const QString spelt = QDir::homePath();
+    const QString home = filename::decode(qgetenv("HOME"));
+    if (home.isEmpty() || home == spelt || !path.startsWith(spelt)) return path;
+    if (path.size() > spelt.size() && path[spelt.size()] != u'/') return path;
+    return home + path.mid(spelt.size());
+}
+
+}  // namespace
+
 QStringList specialFolders(int number) {
     auto existing = [](const QString& p) {
-        return !p.isEmpty() && QFileInfo(p).isDir() ? QStringList{p} : QStringList{};
+        struct stat st {};
+        return !p.isEmpty() && ::stat(filename::encode(p).constData(), &st) == 0 &&
+                       S_ISDIR(st.st_mode)
+                   ? QStringList{p}
+                   : QStringList{};
     };
     // A desktop or documents folder that is the home folder itself (the
     // user switched it off) would index every file the user has.
     auto userFolder = [&](QStandardPaths::StandardLocation where) {
         const QString p = QStandardPaths::writableLocation(where);
         if (QDir(p) == QDir::home()) return QStringList{};
-        return existing(p);
+        return existing(underOwnHome(p));
     };
     switch (number) {
         case 0:
@@ -134,7 +153,8 @@ QStringList specialFolders(int number) {
         case 5:
             return userFolder(QStandardPaths::DocumentsLocation);
         case 11:
-            return existing(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation));
+            return existing(underOwnHome(
+                QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation)));
         case 22: {
             // Every applications folder of the system, in the order the
             // desktop searches them, without the user's own.
