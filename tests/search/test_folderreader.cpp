@@ -90,9 +90,14 @@ TEST(FolderReader, DesktopEntriesAreTitledInTheUsersLanguage) {
         "Name[de]=Texteditor\nName[de_AT]=Texteditor (AT)\nExec=gedit %U\n"
         "[Desktop Action new]\nName=New Window\n";
     QByteArray title;
-    EXPECT_TRUE(folderreader::desktopEntryTitle(entry, {"de_AT", "de"}, title));
+    auto in = [](const QStringList& languages) {
+        desktopentry::Menus m;
+        m.languages = languages;
+        return m;
+    };
+    EXPECT_TRUE(folderreader::desktopEntryTitle(entry, in({"de_AT", "de"}), title));
     EXPECT_EQ(title, "Texteditor (AT)");
-    EXPECT_TRUE(folderreader::desktopEntryTitle(entry, {"de_CH", "de"}, title));
+    EXPECT_TRUE(folderreader::desktopEntryTitle(entry, in({"de_CH", "de"}), title));
     EXPECT_EQ(title, "Texteditor");
     EXPECT_TRUE(folderreader::desktopEntryTitle(entry, {}, title));
     EXPECT_EQ(title, "Text Editor");

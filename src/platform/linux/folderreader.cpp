@@ -66,55 +66,15 @@ bool readFolder(const QByteArray& path, std::vector<FolderItem>& items) {
     return ok || !items.empty();
 }
 
-bool desktopEntryTitle(const QByteArray& fileText, const QStringList& languages,
+bool desktopEntryTitle(const QByteArray& fileText, const desktopentry::Menus& menus,
                        QByteArray& title) {
-    bool inGroup = false;
-    QByteArray plain;
-    int bestRank = int(languages.size());
-    QByteArray best;
-    for (QByteArray line : fileText.split('\n')) {
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith('#')) continue;
-        if (line.startsWith('[')) {
-            inGroup = line == "[Desktop Entry]";
-            continue;
-        }
-        if (!inGroup) continue;
-        const qsizetype eq = line.indexOf('=');
-        if (eq < 0) continue;
-        const QByteArray key = line.left(eq).trimmed();
-        const QByteArray value = line.mid(eq + 1).trimmed();
-        if ((key == "Hidden" || key == "NoDisplay") && value == "true") return false;
-        if (key == "Name") {
-            if (plain.isEmpty()) plain = value;
-        } else if (key.startsWith("Name[") && key.endsWith(']')) {
-            const QString lang = QString::fromUtf8(key.mid(5, key.size() - 6));
-            const int rank = int(languages.indexOf(lang));
-            if (rank >= 0 && rank < bestRank) {
-                bestRank = rank;
-                best = value;
-            }
-        }
-    }
-    const QByteArray chosen = best.isEmpty() ? plain : best;
-    title = desktopentry::unescapeValue(QString::fromUtf8(chosen)).toUtf8();
+    title.clear();
+    const desktopentry::Entry e = desktopentry::parse(QString::fromUtf8(fileText), menus.languages);
+    // An entry that cannot be read is listed under its file name.
+    if (!e.valid) return true;
+    if (!desktopentry::shownInMenus(e, menus)) return false;
+    title = e.name.toUtf8();
     return true;
-}
-
-QStringList userLanguages() {
-    QByteArray locale;
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        locale = qgetenv(var);
-        if (!locale.isEmpty()) break;
-    }
-    // "de_AT.UTF-8@euro" -> "de_AT", "de"
-    QString l = QString::fromLatin1(locale);
-    l = l.section(u'.', 0, 0).section(u'@', 0, 0);
-    QStringList out;
-    if (l.isEmpty() || l == u"C" || l == u"POSIX") return out;
-    out << l;
-    if (l.contains(u'_')) out << l.section(u'_', 0, 0);
-    return out;
 }
 
 namespace {

@@ -21,7 +21,7 @@
 #include "platform/linux/x11desktop.h"
 
 LinuxPlatform::LinuxPlatform(QObject* parent)
-    : Platform(parent), languages_(folderreader::userLanguages()), x11_(X11Desktop::create()) {
+    : Platform(parent), menus_(desktopentry::sessionMenus()), x11_(X11Desktop::create()) {
     if (!x11_) return;
     x11_->onHotkey = [this] { emit hotkeyPressed(hotkey_); };
     x11_->onCombination = [this] { emit keyCombinationPressed(); };
@@ -67,7 +67,7 @@ bool LinuxPlatform::desktopEntryTitle(const QByteArray& path, QByteArray& title)
     if (textfile::readBytes(filename::decode(path), text, desktopentry::kMaxFileSize) !=
         textfile::ReadStatus::Ok)
         return true;
-    return folderreader::desktopEntryTitle(text, languages_, title);
+    return folderreader::desktopEntryTitle(text, menus_, title);
 }
 
 void LinuxPlatform::raisePriority() {
