@@ -140,6 +140,10 @@ ReadStatus failed(ReadStatus status, QString* error, const QString& why) {
 QString systemError(int err) {
     return QString::fromLocal8Bit(std::strerror(err));
 }
+// Why something that is no plain file cannot be read or written as one.
+QString notPlainFile(const struct stat& st) {
+    return S_ISDIR(st.st_mode) ? systemError(EISDIR) : QStringLiteral("Not a plain file");
+}
 }  // namespace
 
 ReadStatus openPlainFile(const QString& path, QFile& file, FileState* state, QString* error) {
@@ -157,9 +161,7 @@ ReadStatus openPlainFile(const QString& path, QFile& file, FileState* state, QSt
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        return failed(
-            ReadStatus::Unreadable, error,
-            S_ISDIR(st.st_mode) ? systemError(EISDIR) : QStringLiteral("Not a plain file"));
+        return failed(ReadStatus::Unreadable, error, notPlainFile(st));
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -306,6 +308,11 @@ bool replaceFile(const QString& path, const std::function<bool(int fd)>& fill, b
         }
     }
     const bool existed = ::stat(target.constData(), &st) == 0;
+    // A folder, a pipe or a device of that name stays what it is.
+    if (existed && !S_ISREG(st.st_mode)) {
+        if (error) *error = notPlainFile(st);
+        return false;
+    }
     removeUnfinishedSaves(target);
 
     QByteArray temp;

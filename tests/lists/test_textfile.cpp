@@ -179,8 +179,8 @@ TEST(FileName, EveryNameComesBackAsItsBytes) {
 }
 
 // A folder whose name is not UTF-8 holds files like any other; a save keeps
-// a link and the permissions of the file it replaces, and clears what a
-// save killed halfway left.
+// a link and the permissions of the file it replaces, clears what a save
+// killed halfway left, and never replaces what is no plain file.
 TEST(TextFile, FilesKeepTheirNamesLinksAndPermissions) {
     QTemporaryDir dir;
     const QByteArray bytes = QFile::encodeName(dir.path()) + "/caf\xe9";
@@ -210,4 +210,13 @@ TEST(TextFile, FilesKeepTheirNamesLinksAndPermissions) {
     ASSERT_EQ(textfile::readLines(filename::decode(real), lines), textfile::ReadStatus::Ok);
     EXPECT_EQ(lines, QStringList{"new"});
     EXPECT_EQ(::access((real + ".saving-aB3dE9").constData(), F_OK), -1);
+
+    // A pipe of that name stays a pipe.
+    const QByteArray pipe = bytes + "/pipe.ini";
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    QString why;
+    EXPECT_FALSE(textfile::writeLines(filename::decode(pipe), {"x"}, &why));
+    EXPECT_FALSE(why.isEmpty());
+    ASSERT_EQ(::lstat(pipe.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }

@@ -123,7 +123,7 @@ std::string runtimeFolder() {
     if (isPrivateFolder(cached)) return cached;
     // A temporary folder too deep for a socket address would leave the
     // launcher without its link: the short system one stands in.
-    const std::string tmp = tempFolder();
+    const std::string tmp = cleanPath(tempFolder());
     const std::string own = ownFolderIn(roomForSocket(tmp + ownName()) ? tmp : "/tmp");
     if (!own.empty()) return own;
     if (cached.empty()) return {};
