@@ -101,34 +101,24 @@ TEST(DesktopEntry, NamedInTheUsersLanguages) {
     EXPECT_EQ(desktopentry::expandFieldCodes(w, {}, e, ""), (Words{"yelp", "--title", "Hilfe!"}));
 }
 
-// Which entries the menus show: OnlyShowIn and NotShowIn against the
-// session's desktops, in their order, and a TryExec program installed.
+// Which entries the menus show, where the sessions of the comparison with
+// GLib (desktopentries.glib) do not reach: the first of the session's
+// desktops the entry names decides, names compare with case, and booleans
+// are "true" and "false" only.
 TEST(DesktopEntry, ShownAsTheMenusOfTheDesktopShowIt) {
     desktopentry::Menus menus;
-    menus.installed = [](const QString& p) { return p == u"yelp" || p == u"/usr/bin/tool"; };
+    menus.installed = [](const QString& p) { return p == u"/usr/bin/tool"; };
     auto shown = [&](const QString& keys, const QStringList& desktops) {
         menus.desktops = desktops;
         return desktopentry::shownInMenus(
             desktopentry::parse("[Desktop Entry]\nName=X\nExec=x\n" + keys), menus);
     };
-    const QString help = "OnlyShowIn=GNOME;Unity;\nTryExec=yelp\n";
-    EXPECT_TRUE(shown(help, {"GNOME"}));
-    EXPECT_TRUE(shown(help, {"ubuntu", "GNOME"}));
-    EXPECT_FALSE(shown(help, {"XFCE"}));
-    EXPECT_FALSE(shown(help, {}));
-    EXPECT_FALSE(shown(help, {"gnome"}));
-    EXPECT_FALSE(shown("OnlyShowIn=\n", {"GNOME"}));
-    EXPECT_FALSE(shown("NotShowIn=KDE;\n", {"KDE"}));
-    EXPECT_TRUE(shown("NotShowIn=KDE;\n", {"XFCE"}));
-    // The first of the session's desktops the entry names decides.
+    EXPECT_FALSE(shown("OnlyShowIn=GNOME;\n", {"gnome"}));
     EXPECT_TRUE(shown("OnlyShowIn=XFCE;\nNotShowIn=GNOME;\n", {"XFCE", "GNOME"}));
     EXPECT_FALSE(shown("OnlyShowIn=XFCE;\nNotShowIn=GNOME;\n", {"GNOME", "XFCE"}));
     EXPECT_TRUE(shown("OnlyShowIn=A\\;B;\n", {"A;B"}));
     EXPECT_TRUE(shown("TryExec=/usr/bin/tool\n", {}));
     EXPECT_FALSE(shown("TryExec=nosuchtool\n", {}));
-    EXPECT_FALSE(shown("NoDisplay=true\n", {}));
-    EXPECT_FALSE(shown("Hidden=true\n", {}));
-    // "1" is no boolean of the format.
     EXPECT_TRUE(shown("NoDisplay=1\n", {}));
 
     EXPECT_TRUE(desktopentry::programInstalled("sh"));
