@@ -30,10 +30,15 @@ QString execQuoted(const QStringList& words) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString text = QString::fromUtf8(bytes);
-    const desktopentry::Entry e = desktopentry::parse(text);
+    const desktopentry::Entry e = desktopentry::parse(text, {QStringLiteral("de_AT")});
 
+    desktopentry::Menus menus;
+    menus.languages = {QStringLiteral("de_AT"), QStringLiteral("de")};
+    menus.desktops = {QStringLiteral("GNOME"), QStringLiteral("XFCE")};
+    menus.installed = [](const QString& program) { return !program.contains(u'x'); };
     QByteArray title;
-    folderreader::desktopEntryTitle(bytes, {QStringLiteral("de_AT"), QStringLiteral("de")}, title);
+    // Shown or not, an entry the menus leave out gets no title.
+    if (!folderreader::desktopEntryTitle(bytes, menus, title)) FUZZ_CHECK(title.isEmpty());
 
     QStringList words;
     if (desktopentry::splitExec(e.exec, words)) {

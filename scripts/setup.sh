@@ -18,6 +18,9 @@ PACKAGES="$PACKAGES desktop-file-utils appstream man-db mandoc dpkg-dev file lin
 PACKAGES="$PACKAGES dbus-daemon dbus-x11 dbus-bin"
 # The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
 PACKAGES="$PACKAGES clang libclang-rt-14-dev"
+# The test that compares the reading of desktop entries with GLib's (a
+# test only: nothing of Python is on the program's run path).
+PACKAGES="$PACKAGES python3-gi gir1.2-glib-2.0"
 # "setup.sh bench": the tools the benchmarks compare against and probe
 # with, needed by make bench only.
 if [ "${1:-}" = bench ]; then

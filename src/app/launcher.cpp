@@ -1,7 +1,6 @@
 #include "app/launcher.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTimer>
 
 #include <cstdio>
@@ -10,6 +9,8 @@
 
 #include "app/appicon.h"
 #include "app/form1.h"
+#include "lists/filename.h"
+#include "platform/dialogs.h"
 #include "platform/windowsystem.h"
 
 namespace {
@@ -57,15 +58,16 @@ extern "C" __attribute__((visibility("default"))) int brennomix_run_launcher(
     app.installEventFilter(
         new IconAfterFirstPaint(&app, [s = system.get()] { s->returnFreedMemory(); }));
     QString error;
-    const QString linkSocket = QFile::decodeName(start->linkSocket);
+    const QString linkSocket = filename::decode(start->linkSocket);
     if (!linkSocket.isEmpty() && !system->listen(linkSocket, &error))
         std::fprintf(stderr, "brennomix: later copies cannot reach this one: %s\n",
                      qPrintable(error));
 
-    Form1 form(system->platform(), system->dialogs(), QFile::decodeName(start->programFolder),
+    // The folder's name as the system's bytes, whatever their encoding.
+    Form1 form(system->platform(), system->dialogs(), filename::decode(start->programFolder),
                QString::fromLocal8Bit(start->commandLine));
     system->setDialogOwner(&form);
-    form.Search().keepIndexIn(QFile::decodeName(start->indexFolder));
+    form.Search().keepIndexIn(filename::decode(start->indexFolder));
     // An ending program stops answering before anything else: a copy
     // started now must not have its words taken and then dropped.
     QObject::connect(&form, &Form1::programEnded, system.get(), &WindowSystem::stopListening);
@@ -76,5 +78,16 @@ extern "C" __attribute__((visibility("default"))) int brennomix_run_launcher(
     if (form.Ended()) return 0;
     // The start-up window is shown once its load handler has run.
     form.show();
+    // A user who starts the launcher again would otherwise meet a second
+    // copy without knowing why.
+    const QString linkProblem = QString::fromLocal8Bit(start->linkProblem);
+    if (!linkProblem.isEmpty())
+        QTimer::singleShot(0, &form, [&system, linkProblem] {
+            system->dialogs().message(
+                QStringLiteral("Brennomix could not set up the link between its copies (%1).\r\n"
+                               "This copy runs on its own: starting Brennomix again opens "
+                               "another copy instead of calling this one.")
+                    .arg(linkProblem));
+        });
     return app.exec();
 }

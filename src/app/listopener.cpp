@@ -1,8 +1,7 @@
 #include "app/listopener.h"
 
-#include <QFileInfo>
-
 #include "app/launchermodel.h"
+#include "lists/filename.h"
 #include "lists/listfile.h"
 #include "lists/textfile.h"
 #include "platform/dialogs.h"
@@ -28,7 +27,7 @@ ListOpener::Opened ListOpener::open(QString& name) {
         dlg_.message(QStringLiteral("New list? Trying to create it."));
         // Only where nothing stands yet: a folder or special file of that
         // name is left alone and the list simply stays empty.
-        if (!QFileInfo::exists(file) && textfile::writeLines(file, listfile::newListLines()))
+        if (!filename::exists(file) && textfile::writeLines(file, listfile::newListLines()))
             opened = Opened::Created;
     }
     // Going back to a list of a million entries costs one reset of the

@@ -55,12 +55,19 @@ int main(int argc, char* argv[]) {
     }
     const std::string socket = role == Role::First ? link->address() : std::string();
     const std::string indexFolder = resolveIndexFolder(env, exeFolder);
+    const std::string problem = role == Role::Alone ? link->problem() : std::string();
+    if (!problem.empty())
+        std::fprintf(stderr,
+                     "brennomix: the link between copies is unavailable (%s): this copy runs on "
+                     "its own, and copies started later cannot reach it\n",
+                     problem.c_str());
     const LauncherStart start{.argc = &argc,
                               .argv = argv,
                               .programFolder = folder.c_str(),
                               .indexFolder = indexFolder.c_str(),
                               .commandLine = cmd.c_str(),
-                              .linkSocket = socket.c_str()};
+                              .linkSocket = socket.c_str(),
+                              .linkProblem = problem.c_str()};
     // The claim stays in force while the windows run.
     return run(&start);
 }

@@ -1,9 +1,10 @@
 #include "edit/listeditor.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "edit/editrules.h"
+#include "lists/filename.h"
 #include "lists/listfile.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
@@ -136,11 +137,14 @@ ListEditor::Done ListEditor::newSublist() {
     done.added = true;
     save(&done);
     const QString file = listfile::pathFor(model_.programFolder(), editrules::sublistStem(name));
-    if (!shell_.fileExists(file) && !QFileInfo::exists(file)) {
+    if (!shell_.fileExists(file) && !filename::exists(file)) {
         // An empty file: the list of that name, with no entries yet.
-        QFile f(file);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        const int fd = ::open(filename::encode(file).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0)
             dlg_.message(QStringLiteral("Could not create the list file \"%1\".").arg(file));
+        else
+            ::close(fd);
     }
     return done;
 }

@@ -81,6 +81,15 @@ Effects apply(const QStringList& fileLines, Config& cfg) {
     return fx;
 }
 
+QStringList WriteGuard::merged(const QStringList& mine, const QStringList& onDisk) const {
+    QStringList out;
+    for (qsizetype i = 0; i < mine.size(); ++i) {
+        const bool changedHere = i >= ours_.size() || mine[i] != ours_[i];
+        out << (changedHere || i >= onDisk.size() ? mine[i] : onDisk[i]);
+    }
+    return out;
+}
+
 QStringList lines(const Config& cfg, bool sidebarShown) {
     QStringList out;
     out << (cfg.fsSearchPaths.isEmpty() ? QString::fromLatin1(kDefaultSearchPaths)

@@ -28,10 +28,13 @@ inline constexpr const char* kDefaultSearchPaths = "Desktop;My Documents;Start M
 // Ten short lines; a longer file is no settings file and is not read.
 inline constexpr qint64 kMaxFileSize = 1 << 20;
 
-// Whether the settings file may be written. One that could not be read
-// (no permission, a pipe, no plain file) holds settings this run never saw:
-// writing would replace them with defaults, so it is left alone until a
-// later read succeeds, and the user hears of it once.
+// Whether the settings file may be written, and what. One that could not be
+// read (no permission, a pipe, no plain file) holds settings this run never
+// saw: writing would replace them with defaults, so it is left alone until a
+// later read succeeds, and the user hears of it once. The file may also be
+// changed outside the program while it runs (by hand, in a text editor):
+// a write keeps those changes, except where the same setting was changed
+// in the program too.
 class WriteGuard {
 public:
     void afterRead(textfile::ReadStatus status) {
@@ -44,10 +47,18 @@ public:
         if (held_) told_ = true;
         return !held_;
     }
+    // The lines the settings gave when the file was last read or written.
+    void remember(const QStringList& ours) { ours_ = ours; }
+    // The lines to write, `mine` being those of the settings now and
+    // `onDisk` those the file holds now: the line of a setting changed here
+    // since is mine; any other is the file's, so that a change made to it
+    // outside the program survives. A line the file lacks is mine.
+    QStringList merged(const QStringList& mine, const QStringList& onDisk) const;
 
 private:
     bool held_ = false;
     bool told_ = false;
+    QStringList ours_;
 };
 
 // What reading the file asks of the windows besides filling Config.

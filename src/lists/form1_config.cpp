@@ -22,9 +22,15 @@ void Form1::Load_Cfg() {
         if (fx.autoShowHide) Timer2->start();
     }
     config_.hoverSelectSaved = config_.hoverSelect;
+    cfgGuard_.remember(configfile::lines(config_, SidebarShown()));
 }
 
 void Form1::Write_Cfg() {
+    // Read again first: the file may have been changed by hand meanwhile.
+    QStringList onDisk;
+    const textfile::ReadStatus read =
+        textfile::readLines(configPath(appPath_), onDisk, configfile::kMaxFileSize);
+    cfgGuard_.afterRead(read);
     bool tell = false;
     if (!cfgGuard_.mayWrite(tell)) {
         if (tell)
@@ -34,9 +40,11 @@ void Form1::Write_Cfg() {
                              .arg(configPath(appPath_)));
         return;
     }
+    const QStringList mine = configfile::lines(config_, SidebarShown());
     QString error;
-    if (!textfile::writeLines(configPath(appPath_), configfile::lines(config_, SidebarShown()),
-                              &error)) {
+    if (textfile::writeLines(configPath(appPath_), cfgGuard_.merged(mine, onDisk), &error)) {
+        cfgGuard_.remember(mine);
+    } else {
         dlg_.message(QStringLiteral("Could not save the settings file %1\r\n%2")
                          .arg(configPath(appPath_), error));
     }

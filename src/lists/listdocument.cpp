@@ -1,14 +1,12 @@
 #include "lists/listdocument.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <fcntl.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
 #include "edit/editrules.h"
+#include "lists/filename.h"
 #include "lists/textfile.h"
 #include "search/searchlines.h"
 
@@ -16,13 +14,13 @@ namespace {
 
 // Moves a file to a name that is free, in one step; never over another file.
 bool renameWithoutReplacing(const QString& from, const QString& to) {
-    const QByteArray a = QFile::encodeName(from), b = QFile::encodeName(to);
+    const QByteArray a = filename::encode(from), b = filename::encode(to);
     if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0)
         return true;
     // A file system without the no-replace rename: the caller has seen
     // that the new name is free.
     if (errno != EINVAL && errno != ENOSYS) return false;
-    if (QFileInfo::exists(to)) return false;
+    if (filename::exists(to)) return false;
     return std::rename(a.constData(), b.constData()) == 0;
 }
 
@@ -256,9 +254,8 @@ ListDocument::Rename ListDocument::rename(int i, const QString& title) {
         const QString newStem = editrules::sublistStem(title);
         oldFile = listfile::pathFor(folder_, oldStem);
         newFile = listfile::pathFor(folder_, newStem);
-        moveFile =
-            oldStem != newStem && listfile::isSafeStem(oldStem) && QFileInfo::exists(oldFile);
-        if (moveFile && QFileInfo::exists(newFile)) return Rename::NameTaken;
+        moveFile = oldStem != newStem && listfile::isSafeStem(oldStem) && filename::exists(oldFile);
+        if (moveFile && filename::exists(newFile)) return Rename::NameTaken;
     }
     const bool wasDirty = dirty_;
     rows_.change(i).title = title;

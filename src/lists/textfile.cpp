@@ -1,15 +1,19 @@
 #include "lists/textfile.h"
 
+#include "lists/filename.h"
 #include "lists/utf8.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -122,7 +126,7 @@ FileState stateFrom(const struct stat& st) {
 
 std::optional<FileState> stateOf(const QString& path) {
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::stat(filename::encode(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     return stateFrom(st);
 }
@@ -136,10 +140,14 @@ ReadStatus failed(ReadStatus status, QString* error, const QString& why) {
 QString systemError(int err) {
     return QString::fromLocal8Bit(std::strerror(err));
 }
+// Why something that is no plain file cannot be read or written as one.
+QString notPlainFile(const struct stat& st) {
+    return S_ISDIR(st.st_mode) ? systemError(EISDIR) : QStringLiteral("Not a plain file");
+}
 }  // namespace
 
 ReadStatus openPlainFile(const QString& path, QFile& file, FileState* state, QString* error) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(filename::encode(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
         return failed(err == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable, error,
@@ -153,9 +161,7 @@ ReadStatus openPlainFile(const QString& path, QFile& file, FileState* state, QSt
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        return failed(
-            ReadStatus::Unreadable, error,
-            S_ISDIR(st.st_mode) ? systemError(EISDIR) : QStringLiteral("Not a plain file"));
+        return failed(ReadStatus::Unreadable, error, notPlainFile(st));
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -243,34 +249,127 @@ bool writeLines(const QString& path, const QStringList& lines, QString* error) {
     return writeBytes(path, encodeLines(lines), error);
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes, QString* error, FileState* state) {
-    QSaveFile f(path);
-    auto fail = [&](const QString& why) {
-        if (error) *error = why;
-        f.cancelWriting();
+namespace {
+
+// The new content is written to "<name>.saving-" and six letters or digits
+// beside the file: a name no user gives a file of their own.
+constexpr char kSavingMark[] = ".saving-";
+
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : path.left(std::max<qsizetype>(slash, 1));
+}
+
+// Files of saves that never ended (the program was killed while it wrote).
+void removeUnfinishedSaves(const QByteArray& file) {
+    const QByteArray prefix = file.mid(file.lastIndexOf('/') + 1) + kSavingMark;
+    DIR* d = ::opendir(folderOf(file).constData());
+    if (!d) return;
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArrayView name(e->d_name);
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix)) continue;
+        const QByteArrayView tail = name.sliced(prefix.size());
+        if (std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(uchar(c)); }))
+            ::unlinkat(::dirfd(d), e->d_name, 0);
+    }
+    ::closedir(d);
+}
+
+// A new file beside `path`, open for writing; -1 with errno set when none
+// can be made.
+int createBeside(const QByteArray& path, mode_t mode, QByteArray& name) {
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = path + kSavingMark;
+        for (int k = 0; k < 6; ++k)
+            name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool replaceFile(const QString& path, const std::function<bool(int fd)>& fill, bool userOnly,
+                 QString* error, FileState* state) {
+    auto fail = [error](int err) {
+        if (error) *error = systemError(err);
         return false;
     };
-    // Unbuffered, so that every write reaches the file at once and its result
-    // can be checked; a buffered write would only fail later, unseen.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(f.errorString());
-    // A short write is not reported as an error by itself: compare the counts.
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = f.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) return fail(f.errorString());
-        done += n;
+    // A link is kept: the file it leads to is the one replaced.
+    QByteArray target = filename::encode(path);
+    struct stat st {};
+    if (::lstat(target.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char* real = ::realpath(target.constData(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
     }
-    if (f.error() != QFileDevice::NoError || !f.flush()) return fail(f.errorString());
+    const bool existed = ::stat(target.constData(), &st) == 0;
+    // A folder, a pipe or a device of that name stays what it is.
+    if (existed && !S_ISREG(st.st_mode)) {
+        if (error) *error = notPlainFile(st);
+        return false;
+    }
+    removeUnfinishedSaves(target);
+
+    QByteArray temp;
+    const int fd = createBeside(target, userOnly ? 0600 : 0666, temp);
+    if (fd < 0) return fail(errno);
+    auto abandon = [&](int err) {
+        ::close(fd);
+        ::unlink(temp.constData());
+        return fail(err);
+    };
+    // The file replaced keeps its permissions.
+    if (existed && !userOnly && ::fchmod(fd, st.st_mode & 07777) != 0) return abandon(errno);
+    // Every byte reaches the disk before the new file takes the name: until
+    // then the old one is whole, whatever happens to the program or the
+    // machine.
+    if (!fill(fd) || ::fsync(fd) != 0) return abandon(errno);
     // Taken from the new file itself before it replaces the old one: the
     // rename keeps its time, and nothing written by others in between
     // can be mistaken for it.
-    struct stat st {};
-    if (state && f.handle() >= 0 && ::fstat(f.handle(), &st) == 0) *state = stateFrom(st);
-    if (!f.commit()) {
-        if (error) *error = f.errorString();
-        return false;
+    struct stat written {};
+    if (state && ::fstat(fd, &written) == 0) *state = stateFrom(written);
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(temp.constData());
+        return fail(err);
+    }
+    if (::rename(temp.constData(), target.constData()) != 0) {
+        const int err = errno;
+        ::unlink(temp.constData());
+        return fail(err);
+    }
+    // The rename reaches the disk with its folder.
+    const int folder = ::open(folderOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
     }
     return true;
+}
+
+bool writeAll(int fd, QByteArrayView bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            // A write that takes nothing and names no reason: the disk is full.
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error, FileState* state) {
+    return replaceFile(
+        path, [&bytes](int fd) { return writeAll(fd, bytes); }, false, error, state);
 }
 
 }  // namespace textfile

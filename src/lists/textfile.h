@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QFile;
@@ -83,12 +84,22 @@ ReadStatus readLines(const QString& path, QStringList& lines, qint64 limit = -1,
 
 // Replaces the file at `path` with `lines`. A new file is written beside the
 // old one and renamed over it only when every byte reached the disk, so a
-// failure (full disk, no permission) leaves the previous file untouched.
-// On failure returns false and, when `error` is given, a reason.
+// failure (full disk, no permission) or a program killed meanwhile leaves
+// the previous file untouched. On failure returns false and, when `error`
+// is given, a reason.
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 // The same for bytes already encoded; `state`, when given, receives the
 // state of the file as written.
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr,
                 FileState* state = nullptr);
+// The same for content `fill` writes to the new file's descriptor (false,
+// with errno set, when it failed). The new file keeps the permissions of
+// the one it replaces, or is the user's alone with `userOnly`. A link at
+// `path` stays: the file it leads to is replaced. What a save killed
+// halfway left beside the file is removed.
+bool replaceFile(const QString& path, const std::function<bool(int fd)>& fill, bool userOnly,
+                 QString* error = nullptr, FileState* state = nullptr);
+// Writes all of `bytes` to `fd`; false, with errno set, when it could not.
+bool writeAll(int fd, QByteArrayView bytes);
 
 }  // namespace textfile

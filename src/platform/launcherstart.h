@@ -18,6 +18,8 @@ struct LauncherStart {
     // Where to listen for later copies; empty when this copy runs without
     // a link.
     const char* linkSocket;
+    // Why this copy runs without the link it should have; empty when not.
+    const char* linkProblem;
 };
 
 // The module's file name and its entry point.

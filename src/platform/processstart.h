@@ -34,6 +34,9 @@ public:
     virtual Role claim(const std::vector<std::string>& words) = 0;
     // Where the first copy listens.
     virtual std::string address() const = 0;
+    // Why a copy that was to have a link runs alone; empty when it has its
+    // link, or has none by design.
+    virtual std::string problem() const = 0;
 };
 std::unique_ptr<InstanceClaim> makeInstanceClaim(const std::string& programFolder);
 

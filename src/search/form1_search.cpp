@@ -1,7 +1,9 @@
-#include <QFile>
+#include <unistd.h>
 
 #include "app/form1.h"
+#include "lists/filename.h"
 #include "lists/listfile.h"
+#include "platform/dialogs.h"
 #include "platform/platform.h"
 #include "run/keycodes.h"
 #include "search/fsindex.h"
@@ -89,7 +91,7 @@ void Form1::mSearch(const QString& word) {
         return;
     }
 
-    if (!FileExists(Search().indexFile())) {
+    if (Search().rebuildAsked() || !FileExists(Search().indexFile())) {
         BuildFsIndex();
         return;
     }
@@ -111,18 +113,25 @@ void Form1::BuildFsIndex() {
         return;
     }
     setCaption(QStringLiteral("Brennomix (Scanning...)"));
+    Search().setRebuildAsked(false);
     Search().setList2({});
     ReadAllLists();
     Search().setFsIndexLoaded(true);
     setListColor(kFileSystemSearchColor);
     const std::vector<fsindex::FolderSetting> folders = fsindex::folderSettings(
         config_.fsSearchPaths, [this](int n) { return plat_.specialFolders(n); });
-    Search().walkFolders(folders, Search().indexFile(), [this] {
-        // The refresh command may have cleared the flag
-        // meanwhile: the index is whole now.
+    const QString file = Search().indexFile();
+    Search().walkFolders(folders, file, [this, file](const QString& notSaved) {
+        // The refresh command may have cleared the flag meanwhile: the
+        // index is whole now.
         Search().setFsIndexLoaded(true);
         setCaption(itemsFoundCaption(Search().List2()->size()));
         FsIndexBuilt();
+        if (!notSaved.isEmpty())
+            dlg_.message(QStringLiteral("The FS search list could not be saved to %1\r\n%2\r\n"
+                                        "The list saved before stays for the next start; until "
+                                        "then the new one is searched.")
+                             .arg(file, notSaved));
     });
 }
 
@@ -157,7 +166,7 @@ void Form1::LoadFsIndex() {
 // the next file-system search builds it anew.
 void Form1::FsIndexStale() {
     const QString file = Search().indexFile();
-    if (FileExists(file)) QFile::remove(file);
+    if (FileExists(file)) ::unlink(filename::encode(file).constData());
     Search().setFsIndexLoaded(false);
 }
 
@@ -165,7 +174,7 @@ void Form1::EnsureSearchIndex() {
     // A running build fills the index itself and refreshes the results.
     if (Search().fsIndexLoaded() || Search().scanBusy()) return;
     const QString file = Search().indexFile();
-    if (FileExists(file)) {
+    if (!Search().rebuildAsked() && FileExists(file)) {
         Search().setList2({});
         LoadFsIndex();
         if (Search().List2()->size() > 0) {
@@ -181,11 +190,11 @@ void Form1::EnsureSearchIndex() {
 }
 
 // While a build runs, a refresh waits for it: the file that build writes
-// is the fresh one.
+// is the fresh one. The file saved before stays until the new one replaces
+// it, so a build that never ends leaves an index behind.
 void Form1::mnuRefresh_Click() {
-    const QString file = Search().indexFile();
     if (!Search().scanBusy()) {
-        if (FileExists(file)) QFile::remove(file);
+        Search().setRebuildAsked(true);
         Search().setFsIndexLoaded(false);
     }
     showSearchBox(false);

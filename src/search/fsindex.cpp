@@ -1,18 +1,15 @@
 #include "search/fsindex.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
-
 #include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
 #include "lists/config.h"
+#include "lists/filename.h"
 #include "lists/listfile.h"
 #include "lists/textfile.h"
 
@@ -22,13 +19,21 @@ namespace {
 
 // Makes `folder` and the folders above it that are missing, for the user
 // only, as the XDG base directory rules ask of the folders a program makes.
+// Names go to the system as their own bytes, whatever their encoding.
+bool isFolder(const QString& path) {
+    struct stat st;
+    return ::stat(filename::encode(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 bool makePrivateFolder(const QString& folder) {
-    const QFileInfo info(folder);
-    if (info.isDir()) return true;
-    const QString parent = info.absolutePath();
-    if (parent == info.absoluteFilePath() || !makePrivateFolder(parent)) return false;
-    return QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
-           QFileInfo(folder).isDir();
+    if (isFolder(folder)) return true;
+    const qsizetype slash = folder.lastIndexOf(u'/');
+    if (slash > 0 && !makePrivateFolder(folder.left(slash))) return false;
+    return ::mkdir(filename::encode(folder).constData(), 0700) == 0 || isFolder(folder);
+}
+
+QString folderOf(const QString& file) {
+    return file.left(std::max<qsizetype>(file.lastIndexOf(u'/'), 1));
 }
 
 QString folderPart(const QString& setting) {
@@ -95,7 +100,7 @@ void IndexFolderSetting(const FolderSetting& entry, const Walker& walker, Search
 void WalkFolderPatterns(const QString& folder, const QString& patterns, bool applications,
                         const Walker& walker, SearchLines& out) {
     const QString all = patterns.isEmpty() ? QStringLiteral("*.*") : patterns;
-    QByteArray path = QFile::encodeName(folder);
+    QByteArray path = filename::encode(folder);
     // The configured folder itself may be a link (to a folder on another
     // disk, say): it is followed here, once. Links inside it never are.
     QByteArray bare = path;
@@ -108,7 +113,7 @@ void WalkFolderPatterns(const QString& folder, const QString& patterns, bool app
         }
     }
     for (const QString& pattern : all.split(u'|'))
-        WalkFolder(path, QFile::encodeName(pattern), applications, walker, out);
+        WalkFolder(path, filename::encode(pattern), applications, walker, out);
 }
 
 bool patternMatches(const QByteArray& pattern, const QByteArray& name) {
@@ -245,32 +250,29 @@ QString indexFile(const QString& folder) {
     return folder + u'/' + QLatin1String(kFileName);
 }
 
-bool SaveFsIndex(const QString& file, const SearchLines& lines) {
-    if (!makePrivateFolder(QFileInfo(file).absolutePath())) return false;
-    // A temporary file is created for the user only; it replaces the old
-    // index in one step once every byte is written.
-    QTemporaryFile tmp(file + QStringLiteral(".XXXXXX"));
-    if (!tmp.open()) return false;
-    if (!lines.writeTo(tmp) || !tmp.flush()) return false;
-    tmp.close();
-    if (tmp.error() != QFileDevice::NoError) return false;
-    const QByteArray from = QFile::encodeName(tmp.fileName());
-    if (::rename(from.constData(), QFile::encodeName(file).constData()) != 0) return false;
-    tmp.setAutoRemove(false);
-    return true;
+bool SaveFsIndex(const QString& file, const SearchLines& lines, QString* error) {
+    if (!makePrivateFolder(folderOf(file))) {
+        if (error) *error = QStringLiteral("Its folder could not be made");
+        return false;
+    }
+    // It names the user's files: for the user's eyes only.
+    return textfile::replaceFile(
+        file, [&lines](int fd) { return lines.writeTo(fd); }, true, error);
 }
 
 bool MoveFsIndex(const QString& from, const QString& to) {
-    if (QFileInfo(from) == QFileInfo(to) || QFileInfo::exists(to) || !QFileInfo(from).isFile())
+    const QByteArray source = filename::encode(from), target = filename::encode(to);
+    struct stat st;
+    if (from == to || filename::exists(to) || ::stat(source.constData(), &st) != 0 ||
+        !S_ISREG(st.st_mode))
         return false;
-    if (!makePrivateFolder(QFileInfo(to).absolutePath())) return false;
-    const QByteArray source = QFile::encodeName(from);
-    if (::rename(source.constData(), QFile::encodeName(to).constData()) == 0) return true;
+    if (!makePrivateFolder(folderOf(to))) return false;
+    if (::rename(source.constData(), target.constData()) == 0) return true;
     // Onto another file system it is written anew, whole and for the user
     // only as any index, and the old one goes.
     SearchLines lines;
     if (errno != EXDEV || !LoadFsIndex(from, lines) || !SaveFsIndex(to, lines)) return false;
-    QFile::remove(from);
+    ::unlink(source.constData());
     return true;
 }
 

@@ -94,9 +94,11 @@ void ReadAllLists(const QString& programFolder, SearchLines& lines, QStringList&
 // Reads FsSearch.txt whole; false (and `lines` untouched) when it cannot be
 // read. Any content loads: every line is one index line.
 bool LoadFsIndex(const QString& file, SearchLines& lines);
-// Replaces FsSearch.txt whole or not at all, readable by the user only.
-// Missing folders on its way are made, for the user only.
-bool SaveFsIndex(const QString& file, const SearchLines& lines);
+// Replaces FsSearch.txt whole or not at all, readable by the user only: the
+// file saved before stays until the new one is on the disk. Missing folders
+// on its way are made, for the user only. False, with the reason in `error`
+// when given, when the new one could not be saved.
+bool SaveFsIndex(const QString& file, const SearchLines& lines, QString* error = nullptr);
 // Moves the index `from` to `to`, making the folders on its way, unless
 // `to` is there already; true when it moved.
 bool MoveFsIndex(const QString& from, const QString& to);

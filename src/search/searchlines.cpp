@@ -328,13 +328,13 @@ QByteArray SearchLines::fileBytes() const {
     return out;
 }
 
-bool SearchLines::writeTo(QIODevice& out) const {
+bool SearchLines::writeTo(int fd) const {
     QByteArray block;
     constexpr qsizetype kBlock = 1 << 20;
     block.reserve(kBlock + 4096);
     if (needsByteOrderMark()) block.append("\xEF\xBB\xBF", 3);
     auto flush = [&] {
-        if (out.write(block) != block.size()) return false;
+        if (!textfile::writeAll(fd, block)) return false;
         block.resize(0);
         return true;
     };

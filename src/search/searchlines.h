@@ -56,9 +56,9 @@ public:
     // A first line that begins with a byte-order mark gets one more before
     // it, as reading drops one.
     QByteArray fileBytes() const;
-    // Writes that content to `out` a block at a time; false when a write
-    // failed or fell short.
-    bool writeTo(QIODevice& out) const;
+    // Writes that content to the open file `fd` a block at a time; false,
+    // with errno saying why, when a write failed.
+    bool writeTo(int fd) const;
 
     QByteArrayView bytes(int i) const;
     // All lines with their line ends, and where line i starts in it

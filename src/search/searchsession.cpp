@@ -35,7 +35,8 @@ void SearchSession::setList4(std::shared_ptr<const SearchLines> lines) {
 }
 
 void SearchSession::walkFolders(std::vector<fsindex::FolderSetting> folders,
-                                const QString& indexFile, std::function<void()> done) {
+                                const QString& indexFile,
+                                std::function<void(const QString& notSaved)> done) {
     if (worker_.joinable()) return;
     stop_ = false;
     // The walk starts from the lines read so far and hands the whole index
@@ -53,13 +54,15 @@ void SearchSession::walkFolders(std::vector<fsindex::FolderSetting> folders,
         auto index = std::make_shared<SearchLines>(*lists);
         for (const fsindex::FolderSetting& entry : folders)
             fsindex::IndexFolderSetting(entry, walker, *index);
-        if (!stop_) fsindex::SaveFsIndex(indexFile, *index);
+        // A failed save always says why.
+        QString notSaved;
+        if (!stop_) fsindex::SaveFsIndex(indexFile, *index, &notSaved);
         QMetaObject::invokeMethod(
             this,
-            [this, index, done = std::move(done)] {
+            [this, index, notSaved, done = std::move(done)] {
                 if (worker_.joinable()) worker_.join();
                 list2_ = index;
-                if (done) done();
+                if (done) done(notSaved);
             },
             Qt::QueuedConnection);
     });

@@ -40,6 +40,10 @@ public:
     // List2 holds the index of this run.
     bool fsIndexLoaded() const { return fsIndexLoaded_; }
     void setFsIndexLoaded(bool on) { fsIndexLoaded_ = on; }
+    // The index is to be built anew: the file saved before is not loaded
+    // any more, but stays until the new one replaces it.
+    bool rebuildAsked() const { return rebuildAsked_; }
+    void setRebuildAsked(bool on) { rebuildAsked_ = on; }
 
     // The file-system index.
     std::shared_ptr<const SearchLines> List2() const { return list2_; }
@@ -69,9 +73,10 @@ public:
 
     // Walks the folders on a worker thread, appending their file lines to
     // List2, and writes the whole index to `indexFile`. `done` runs on this
-    // object's thread once List2 holds the result.
+    // object's thread once List2 holds the result, with the reason the file
+    // could not be written (empty when it was).
     void walkFolders(std::vector<fsindex::FolderSetting> folders, const QString& indexFile,
-                     std::function<void()> done);
+                     std::function<void(const QString& notSaved)> done);
     bool walking() const { return worker_.joinable(); }
 
 private:
@@ -79,6 +84,7 @@ private:
     QString indexFile_;
     bool scanBusy_ = false;
     bool fsIndexLoaded_ = false;
+    bool rebuildAsked_ = false;
     std::shared_ptr<const SearchLines> list2_;
     std::shared_ptr<const SearchLines> list4_;
     QStringList list3_;

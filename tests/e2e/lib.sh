@@ -207,6 +207,25 @@ e2e_close_window() {
     return 0
 }
 
+# Waits until window $1 has handled every key sent to it so far: F11
+# switches "Always on Top", which the window's state shows, unless a
+# question or input box took the keyboard meanwhile. Keys are handled in
+# order, so a change means every earlier key was handled too. (Press F11
+# again to switch it back where that matters.)
+e2e_settle() {
+    local before
+    before=$(xprop -id "$1" _NET_WM_STATE)
+    e2e_state_changed() { [ "$(xprop -id "$1" _NET_WM_STATE)" != "$2" ] || e2e_has_window Brennomix; }
+    # Keys are ignored for a moment after a menu closed: an F11 lost there
+    # is sent again.
+    for _ in 1 2 3 4 5; do
+        xdotool key --clearmodifiers F11
+        e2e_wait 2 e2e_state_changed "$1" "$before" && break
+    done
+    e2e_state_changed "$1" "$before" || e2e_fail "the launcher did not handle its keys"
+    return 0
+}
+
 e2e_process_gone() { ! kill -0 "$1" 2>/dev/null; }
 
 e2e_wait_exit() {

@@ -28,22 +28,7 @@ begin() {
     e2e_wait 5 sh -c "[ \"\$(xdotool getactivewindow)\" = $win ]" || e2e_fail "the launcher is not active"
 }
 
-# Waits until every key sent so far has been handled: F11 switches "Always
-# on Top", which the window's state shows, unless a question or input box
-# took the keyboard meanwhile.
-settle() {
-    before=$(xprop -id "$win" _NET_WM_STATE)
-    changed() { [ "$(xprop -id "$win" _NET_WM_STATE)" != "$before" ] || e2e_has_window Brennomix; }
-    # Keys are ignored for a moment after a menu closed: an F11 lost there
-    # is sent again. Keys are handled in order, so a change means every
-    # earlier key was handled too.
-    for _ in 1 2 3 4 5; do
-        xdotool key --clearmodifiers F11
-        e2e_wait 2 changed && break
-    done
-    changed || e2e_fail "the launcher did not handle its keys"
-    return 0
-}
+settle() { e2e_settle "$win"; }
 
 # Answers a question or input box if one is shown, with the text $1.
 answer() {

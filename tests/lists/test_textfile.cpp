@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <csignal>
 
+#include "lists/filename.h"
 #include "lists/textfile.h"
 
 using textfile::splitLines;
@@ -157,4 +159,64 @@ TEST(TextFile, FailedWriteLeavesPreviousFileIntact) {
 TEST(TextFile, WriteIntoMissingFolderFails) {
     QTemporaryDir dir;
     EXPECT_FALSE(textfile::writeLines(dir.filePath("no/such/folder/x.ini"), {"a"}));
+}
+
+// Names come back as the system's bytes, whatever their encoding; UTF-8
+// ones decode as Qt decodes them.
+TEST(FileName, EveryNameComesBackAsItsBytes) {
+    QByteArray every;
+    for (int b = 1; b < 256; ++b) every += char(b);
+    for (const QByteArray& bytes :
+         {QByteArray("/home/us\xff"
+                     "er/.config"),
+          QByteArray("caf\xc3\xa9"), QByteArray("\xed\xa0\x80"), QByteArray("cut \xe2\x82"),
+          QByteArray("\xf0\x90\x82\x80"), every}) {
+        EXPECT_EQ(filename::encode(filename::decode(bytes)), bytes) << bytes.toHex().toStdString();
+    }
+    EXPECT_EQ(filename::decode("caf\xc3\xa9 \xf0\x9f\x98\x80"),
+              QString::fromUtf8("caf\xc3\xa9 \xf0\x9f\x98\x80"));
+    EXPECT_EQ(filename::encode(u"caf\u00e9"), QByteArray("caf\xc3\xa9"));
+}
+
+// A folder whose name is not UTF-8 holds files like any other; a save keeps
+// a link and the permissions of the file it replaces, clears what a save
+// killed halfway left, and never replaces what is no plain file.
+TEST(TextFile, FilesKeepTheirNamesLinksAndPermissions) {
+    QTemporaryDir dir;
+    const QByteArray bytes = QFile::encodeName(dir.path()) + "/caf\xe9";
+    ASSERT_EQ(::mkdir(bytes.constData(), 0700), 0);
+    const QString folder = filename::decode(bytes);
+    const QString list = folder + "/list.ini";
+    ASSERT_TRUE(textfile::writeLines(list, {"one\tone.exe"}));
+    EXPECT_TRUE(filename::exists(list));
+    EXPECT_TRUE(textfile::stateOf(list).has_value());
+    QStringList lines;
+    ASSERT_EQ(textfile::readLines(list, lines), textfile::ReadStatus::Ok);
+    EXPECT_EQ(lines, QStringList{"one\tone.exe"});
+    EXPECT_FALSE(filename::exists(QFile::decodeName(bytes) + "/list.ini"));
+
+    const QByteArray real = bytes + "/real.ini";
+    const QByteArray link = bytes + "/link.ini";
+    ASSERT_TRUE(textfile::writeLines(filename::decode(real), {"old"}));
+    ASSERT_EQ(::chmod(real.constData(), 0640), 0);
+    ASSERT_EQ(::symlink("real.ini", link.constData()), 0);
+    ASSERT_EQ(::close(::open((real + ".saving-aB3dE9").constData(), O_WRONLY | O_CREAT, 0600)), 0);
+    ASSERT_TRUE(textfile::writeLines(filename::decode(link), {"new"}));
+    struct stat st {};
+    ASSERT_EQ(::lstat(link.constData(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(::stat(real.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    ASSERT_EQ(textfile::readLines(filename::decode(real), lines), textfile::ReadStatus::Ok);
+    EXPECT_EQ(lines, QStringList{"new"});
+    EXPECT_EQ(::access((real + ".saving-aB3dE9").constData(), F_OK), -1);
+
+    // A pipe of that name stays a pipe.
+    const QByteArray pipe = bytes + "/pipe.ini";
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    QString why;
+    EXPECT_FALSE(textfile::writeLines(filename::decode(pipe), {"x"}, &why));
+    EXPECT_FALSE(why.isEmpty());
+    ASSERT_EQ(::lstat(pipe.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }

@@ -5,6 +5,7 @@
 #include "platform/commandline.h"
 #include "platform/linux/desktopapps.h"
 #include "platform/linux/desktopentry.h"
+#include "scopedenv.h"
 
 using Words = QStringList;
 
@@ -28,11 +29,12 @@ TEST(CommandLine, QuotedWordsComeBackUnchanged) {
     EXPECT_EQ(commandline::quote("a b"), "'a b'");
 }
 
+// Of a key given twice the last counts, as the menus read it.
 TEST(DesktopEntry, ReadsTheEntryGroupWithItsEscapes) {
     const desktopentry::Entry e = desktopentry::parse(
         "# comment\n[Desktop Entry]\r\nType=Application\nName=Tool\nName[de]=Werkzeug\n"
-        "Exec=\"/opt/my tools/run\" --title=A\\sB %F\nPath=/work\nIcon=tool\nTerminal=true\n"
-        "Exec=second\n[Desktop Action new]\nExec=other\n");
+        "Exec=first\nExec=\"/opt/my tools/run\" --title=A\\sB %F\nPath=/work\nIcon=tool\n"
+        "Terminal=true\n[Desktop Action new]\nExec=other\n");
     EXPECT_TRUE(e.valid);
     EXPECT_EQ(e.type, "Application");
     EXPECT_EQ(e.name, "Tool");
@@ -65,6 +67,64 @@ TEST(DesktopEntry, ExecQuotingAndFieldCodes) {
               (Words{"prog", "a"}));
     e.icon.clear();
     EXPECT_EQ(desktopentry::expandFieldCodes({"prog", "%i"}, {}, e, ""), Words{"prog"});
+}
+
+// The Name in the user's languages: $LANGUAGE's list first, each locale
+// with its less specific forms, the modifier before the territory; an
+// empty translation is passed over. %c is that name.
+TEST(DesktopEntry, NamedInTheUsersLanguages) {
+    {
+        ScopedEnv language("LANGUAGE", QByteArray());
+        ScopedEnv all("LC_ALL", QByteArray());
+        ScopedEnv messages("LC_MESSAGES", QByteArray());
+        ScopedEnv lang("LANG", "sr_RS.UTF-8@latin");
+        EXPECT_EQ(desktopentry::userLanguages(),
+                  (Words{"sr_RS.UTF-8@latin", "sr_RS@latin", "sr.UTF-8@latin", "sr@latin",
+                         "sr_RS.UTF-8", "sr_RS", "sr.UTF-8", "sr"}));
+        qputenv("LANGUAGE", "fr:de_AT");
+        EXPECT_EQ(desktopentry::userLanguages(), (Words{"fr", "de_AT", "de"}));
+        qputenv("LANGUAGE", "");
+        qputenv("LANG", "C.UTF-8");
+        EXPECT_TRUE(desktopentry::userLanguages().isEmpty());
+    }
+
+    const QString text =
+        "[Desktop Entry]\nName=Help\nName[sr]=Pomoc\nName[sr@latin]=Pomoć\nName[fr]=\n"
+        "Name[de]=Hilfe\nName[de]=Hilfe!\nExec=yelp --title %c\n";
+    EXPECT_EQ(desktopentry::parse(text, {"sr_RS@latin", "sr@latin", "sr_RS", "sr"}).name,
+              QString::fromUtf8("Pomoć"));
+    EXPECT_EQ(desktopentry::parse(text, {"fr", "de"}).name, "Hilfe!");
+    EXPECT_EQ(desktopentry::parse(text, {"it"}).name, "Help");
+    const desktopentry::Entry e = desktopentry::parse(text, {"de"});
+    Words w;
+    ASSERT_TRUE(desktopentry::splitExec(e.exec, w));
+    EXPECT_EQ(desktopentry::expandFieldCodes(w, {}, e, ""), (Words{"yelp", "--title", "Hilfe!"}));
+}
+
+// Which entries the menus show, where the sessions of the comparison with
+// GLib (desktopentries.glib) do not reach: the first of the session's
+// desktops the entry names decides, names compare with case, and booleans
+// are "true" and "false" only.
+TEST(DesktopEntry, ShownAsTheMenusOfTheDesktopShowIt) {
+    desktopentry::Menus menus;
+    menus.installed = [](const QString& p) { return p == u"/usr/bin/tool"; };
+    auto shown = [&](const QString& keys, const QStringList& desktops) {
+        menus.desktops = desktops;
+        return desktopentry::shownInMenus(
+            desktopentry::parse("[Desktop Entry]\nName=X\nExec=x\n" + keys), menus);
+    };
+    EXPECT_FALSE(shown("OnlyShowIn=GNOME;\n", {"gnome"}));
+    EXPECT_TRUE(shown("OnlyShowIn=XFCE;\nNotShowIn=GNOME;\n", {"XFCE", "GNOME"}));
+    EXPECT_FALSE(shown("OnlyShowIn=XFCE;\nNotShowIn=GNOME;\n", {"GNOME", "XFCE"}));
+    EXPECT_TRUE(shown("OnlyShowIn=A\\;B;\n", {"A;B"}));
+    EXPECT_TRUE(shown("TryExec=/usr/bin/tool\n", {}));
+    EXPECT_FALSE(shown("TryExec=nosuchtool\n", {}));
+    EXPECT_TRUE(shown("NoDisplay=1\n", {}));
+
+    EXPECT_TRUE(desktopentry::programInstalled("sh"));
+    EXPECT_TRUE(desktopentry::programInstalled("/bin/sh"));
+    EXPECT_FALSE(desktopentry::programInstalled("/etc/passwd"));
+    EXPECT_FALSE(desktopentry::programInstalled("no-such-program-anywhere"));
 }
 
 TEST(DesktopEntry, TerminalsTakeTheirCommandTheirOwnWay) {

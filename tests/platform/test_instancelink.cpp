@@ -110,6 +110,9 @@ TEST_F(Link, IsNamedFromTheProgramFolder) {
 
 TEST_F(Link, LivesOnlyInAFolderOfTheUsersOwn) {
     const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray savedCache = qgetenv("XDG_CACHE_HOME");
+    // (No link folder of an earlier test in the user's cache.)
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(tmp.path() + "/cache"));
     qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
     EXPECT_EQ(instancelink::runtimeFolder(), runtime);
     // A folder others may enter is not used: the user's own one under the
@@ -123,6 +126,10 @@ TEST_F(Link, LivesOnlyInAFolderOfTheUsersOwn) {
     qputenv("XDG_RUNTIME_DIR", "relative/path");
     EXPECT_EQ(instancelink::runtimeFolder(), fallback);
     qputenv("XDG_RUNTIME_DIR", saved);
+    if (savedCache.isNull())
+        qunsetenv("XDG_CACHE_HOME");
+    else
+        qputenv("XDG_CACHE_HOME", savedCache);
 }
 
 TEST_F(Link, ATemporaryFolderTooDeepForASocketFallsBackToAShortOne) {

@@ -14,6 +14,7 @@
 
 #include "platform/linux/linkclaim.h"
 #include "platform/linux/sha256.h"
+#include "scopedenv.h"
 
 using namespace std::chrono_literals;
 using linkclaim::Claim;
@@ -71,8 +72,10 @@ TEST_F(LinkClaim, TheLockIsSharedWithQtLockFiles) {
         QLockFile earlier(QString::fromStdString(place.lockPath));
         ASSERT_TRUE(earlier.tryLock(0));
         Claim next(program, runtime);
-        // Held, and nobody listens: it ends up running on its own.
+        // Held, and nobody listens: it ends up running on its own, and
+        // can say why.
         EXPECT_EQ(next.claim({"aa", ""}, 50ms), Role::Alone);
+        EXPECT_NE(next.problem().find(place.lockPath), std::string::npos);
     }
     Claim first(program, runtime);
     ASSERT_EQ(first.claim({"aa", ""}), Role::First);
@@ -106,4 +109,49 @@ TEST_F(LinkClaim, AnEndedHolderLeavesTheLockToTheNextCopy) {
                   Role::Alone);
         ::chmod(runtime.c_str(), 0700);
     }
+}
+
+// Where no runtime folder is given, another user who made the temporary
+// folder's link folder first must not leave copies apart: the link moves to
+// the user's cache, and stays there once it has moved.
+TEST_F(LinkClaim, AFolderAnotherUserMadeFirstMovesTheLinkToTheUsersCache) {
+    const QByteArray base = QFile::encodeName(tmp.path());
+    ScopedEnv xdg("XDG_RUNTIME_DIR", QByteArray());
+    ScopedEnv cache("XDG_CACHE_HOME", QByteArray());
+    ScopedEnv home("HOME", base + "/user");
+    ScopedEnv tmpdir("TMPDIR", base + "/t");
+    const std::string taken =
+        tmp.path().toStdString() + "/t/brennomix-" + std::to_string(::geteuid());
+    const std::string cached = tmp.path().toStdString() + "/user/.cache/brennomix-link";
+
+    // Unharmed, the temporary folder holds it.
+    QDir().mkpath(tmp.path() + "/t");
+    EXPECT_EQ(linkclaim::runtimeFolder(), taken);
+    ::rmdir(taken.c_str());
+
+    // Made first by someone else (as another user where the test may).
+    ::mkdir(taken.c_str(), 0777);
+    ::chmod(taken.c_str(), 0777);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(taken.c_str(), 65534, 65534), 0);
+    }
+    EXPECT_EQ(linkclaim::runtimeFolder(), cached);
+    struct stat st {};
+    ASSERT_EQ(::lstat(cached.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+
+    // Taken away again: copies still meet in the cache.
+    ::rmdir(taken.c_str());
+    EXPECT_EQ(linkclaim::runtimeFolder(), cached);
+    ::mkdir(taken.c_str(), 0777);
+    ::chmod(taken.c_str(), 0777);
+
+    // The cache's folder is not the user's alone either: no link, and the
+    // claim says why.
+    ::chmod(cached.c_str(), 0755);
+    EXPECT_EQ(linkclaim::runtimeFolder(), "");
+    Claim alone(program, linkclaim::runtimeFolder());
+    EXPECT_EQ(alone.claim({"aa", ""}), Role::Alone);
+    EXPECT_FALSE(alone.problem().empty());
 }

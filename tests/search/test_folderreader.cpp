@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "lists/filename.h"
 #include "platform/linux/folderreader.h"
+#include "scopedenv.h"
 #include "search/fsindex.h"
 
 namespace {
@@ -86,9 +90,14 @@ TEST(FolderReader, DesktopEntriesAreTitledInTheUsersLanguage) {
         "Name[de]=Texteditor\nName[de_AT]=Texteditor (AT)\nExec=gedit %U\n"
         "[Desktop Action new]\nName=New Window\n";
     QByteArray title;
-    EXPECT_TRUE(folderreader::desktopEntryTitle(entry, {"de_AT", "de"}, title));
+    auto in = [](const QStringList& languages) {
+        desktopentry::Menus m;
+        m.languages = languages;
+        return m;
+    };
+    EXPECT_TRUE(folderreader::desktopEntryTitle(entry, in({"de_AT", "de"}), title));
     EXPECT_EQ(title, "Texteditor (AT)");
-    EXPECT_TRUE(folderreader::desktopEntryTitle(entry, {"de_CH", "de"}, title));
+    EXPECT_TRUE(folderreader::desktopEntryTitle(entry, in({"de_CH", "de"}), title));
     EXPECT_EQ(title, "Texteditor");
     EXPECT_TRUE(folderreader::desktopEntryTitle(entry, {}, title));
     EXPECT_EQ(title, "Text Editor");
@@ -100,4 +109,30 @@ TEST(FolderReader, DesktopEntriesAreTitledInTheUsersLanguage) {
     EXPECT_TRUE(folderreader::desktopEntryTitle(
         "[Other]\nNoDisplay=true\n[Desktop Entry]\nName=Y\n", {}, title));
     EXPECT_EQ(title, "Y");
+}
+
+// A home folder whose name is not UTF-8: the user's folders under it keep
+// its bytes, and the walk finds their files.
+TEST(FolderReader, UserFoldersUnderAHomeNotInUtf8KeepItsBytes) {
+    QTemporaryDir tmp;
+    const QByteArray home = QFile::encodeName(tmp.path()) +
+                            "/us\xff"
+                            "er";
+    ScopedEnv homeVar("HOME", home);
+    ScopedEnv data("XDG_DATA_HOME", QByteArray());
+    ScopedEnv config("XDG_CONFIG_HOME", QByteArray());
+    const QByteArray applications = home + "/.local/share/applications";
+    for (const QByteArray& f :
+         {home, home + "/Desktop", home + "/.local", home + "/.local/share", applications})
+        ASSERT_EQ(::mkdir(f.constData(), 0700), 0);
+    ::close(::open((home + "/Desktop/notes.txt").constData(), O_WRONLY | O_CREAT, 0600));
+
+    EXPECT_EQ(folderreader::specialFolders(11), QStringList{filename::decode(applications)});
+    const QStringList desktop = folderreader::specialFolders(0);
+    ASSERT_EQ(desktop.size(), 1);
+    EXPECT_EQ(filename::encode(desktop[0]), home + "/Desktop");
+    SearchLines lines;
+    fsindex::IndexFolderSetting({desktop[0]}, realWalker(), lines);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.bytes(0), "notes.txt\tnotes.txt\t" + home + "/Desktop/");
 }

@@ -266,9 +266,14 @@ TEST_F(FileSystemSearch, TheNextRunLoadsTheCachedFile) {
 TEST_F(FileSystemSearch, RefreshRebuildsAndNeverStartsASecondBuild) {
     writeFile("FsSearch.txt", "stale\r\n");
     startSearching();
+    std::unique_lock<std::mutex> held(plat.walkGate);
     form->mnuRefresh_Click();
     EXPECT_EQ(form->windowTitle(), "Brennomix (Scanning...)");
     EXPECT_TRUE(form->Search().walking());
+    // Until the new index is whole, the old one is there to be read, should
+    // the program be killed meanwhile.
+    EXPECT_EQ(readFile("FsSearch.txt"), "stale\r\n");
+    held.unlock();
     // A refresh and more searches while the walk runs join it.
     form->mnuRefresh_Click();
     form->mSearch("disable");
@@ -284,6 +289,20 @@ TEST_F(FileSystemSearch, RefreshRebuildsAndNeverStartsASecondBuild) {
     form->mnuRefresh_Click();
     ASSERT_TRUE(built());
     EXPECT_EQ(indexFileLines(), expectedIndex() << "new.sh\tnew.sh\t" + tree + "/sub/");
+    EXPECT_TRUE(dlg.messages().isEmpty());
+}
+
+// An index that cannot be written is said once the build ends; this run
+// searches it all the same.
+TEST_F(FileSystemSearch, AnIndexThatCannotBeSavedIsSaid) {
+    QDir().mkpath(path("FsSearch.txt"));
+    startSearching();
+    form->mSearch("searchFS");
+    ASSERT_TRUE(built());
+    ASSERT_EQ(dlg.messages().size(), 1);
+    EXPECT_TRUE(dlg.messages().first().contains(path("FsSearch.txt")));
+    type("a.e");
+    EXPECT_EQ(titles(), QStringList{"a.exe"});
 }
 
 // In the XDG folders the index is a cache: it is built, loaded, refreshed

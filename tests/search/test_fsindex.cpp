@@ -356,6 +356,9 @@ TEST(FsIndexFile, SavedWholeForTheUserOnlyAndReadBack) {
     writeBytes(file, "old\r\n");
     QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                QFileDevice::ReadOther);
+    // What a save killed halfway left is cleared; other files stay.
+    writeBytes(file + ".saving-k1Ll3d", "half");
+    writeBytes(dir.path() + "/FsSearch.txt.backup", "mine");
     SearchLines lines = SearchLines::fromLines({"a\ta\t/x/", "", "b"});
     ASSERT_TRUE(SaveFsIndex(file, lines));
     QFile f(file);
@@ -364,6 +367,7 @@ TEST(FsIndexFile, SavedWholeForTheUserOnlyAndReadBack) {
     EXPECT_EQ(QFile(file).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // Nothing is left beside it.
+    EXPECT_TRUE(QFile::remove(dir.path() + "/FsSearch.txt.backup"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"FsSearch.txt"});
 
     SearchLines back;
@@ -372,7 +376,9 @@ TEST(FsIndexFile, SavedWholeForTheUserOnlyAndReadBack) {
     // A folder where the file should be: nothing is written, nothing read.
     const QString folder = dir.path() + "/FsSearch2.txt";
     QDir().mkdir(folder);
-    EXPECT_FALSE(SaveFsIndex(folder, lines));
+    QString why;
+    EXPECT_FALSE(SaveFsIndex(folder, lines, &why));
+    EXPECT_FALSE(why.isEmpty());
     EXPECT_FALSE(LoadFsIndex(folder, back));
     EXPECT_EQ(back.size(), 3);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"FsSearch.txt"});

@@ -154,6 +154,35 @@ TEST_F(Form2Test, EachCheckBoxSavesItsSettingAtOnce) {
     EXPECT_FALSE(form->Cfg().hoverSelect || form->Cfg().hoverSelectSaved);
 }
 
+// The file changed by hand while the program runs: a change here writes
+// its own line and keeps the lines changed outside, even over several
+// changes, while the same setting changed on both sides takes this one.
+TEST_F(Form2Test, ALineChangedOutsideSurvivesAChangeHere) {
+    Form2& f = open();
+    Cfg c;
+    c.paths = "/srv/tools;Desktop";
+    c.quick = 1;
+    c.page = 1;
+    writeFile("Brennomix.cfg", c.bytes());
+    f.Check4->click();
+    c.hide = 1;
+    EXPECT_EQ(cfg(), c.bytes());
+    f.Check6->click();
+    c.quick = 1;
+    EXPECT_EQ(cfg(), c.bytes());
+    f.Check5->click();  // shown unchecked: checked here as outside
+    EXPECT_EQ(cfg(), c.bytes());
+    f.Check5->click();
+    c.page = 0;
+    EXPECT_EQ(cfg(), c.bytes());
+    // Gone meanwhile: written whole from the settings.
+    QFile::remove(path("Brennomix.cfg"));
+    f.Check2->click();
+    Cfg now;
+    now.window2Mouse = now.hide = now.quick = 1;
+    EXPECT_EQ(cfg(), now.bytes());
+}
+
 TEST_F(Form2Test, HoverSelectShowsWhatIsInEffect) {
     Cfg c;
     c.hover = 1;

@@ -54,6 +54,7 @@ bool FakePlatform::fileExists(const QString& path) {
 }
 
 bool FakePlatform::readFolder(const QByteArray& path, std::vector<FolderItem>& items) {
+    { const std::lock_guard<std::mutex> wait(walkGate); }
     items.clear();
     const QString folder = QFile::decodeName(path);
     if (!QFileInfo(folder).isDir() || QFileInfo(folder).isSymLink()) return false;

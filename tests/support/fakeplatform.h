@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <mutex>
 
 #include "fakedialogs.h"
 #include "platform/platform.h"
@@ -57,6 +58,9 @@ public:
     QStringList completions;
     // installedEntry answers by file name; none for a name not listed.
     QMap<QString, QByteArray> installed;
+    // Held by a test, it keeps a walk of the index waiting at its first
+    // folder, so that the test sees the build under way.
+    std::mutex walkGate;
 
     // Calls whose text starts with `prefix`.
     QStringList callsStartingWith(const QString& prefix) const;

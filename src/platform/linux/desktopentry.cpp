@@ -1,9 +1,15 @@
 #include "platform/linux/desktopentry.h"
 
 #include <QFileInfo>
+#include <QHash>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <utility>
 
+#include "lists/filename.h"
 #include "platform/commandline.h"
 
 namespace desktopentry {
@@ -45,16 +51,120 @@ QString unescapeValue(const QString& value) {
 }
 
 namespace {
+
 // The keys whose values are kept as text.
 const std::pair<QStringView, QString Entry::*> kTextKeys[] = {
-    {u"Type", &Entry::type}, {u"Name", &Entry::name}, {u"Exec", &Entry::exec},
-    {u"Path", &Entry::path}, {u"Icon", &Entry::icon}, {u"URL", &Entry::url}};
+    {u"Type", &Entry::type}, {u"Exec", &Entry::exec}, {u"Path", &Entry::path},
+    {u"Icon", &Entry::icon}, {u"URL", &Entry::url},   {u"TryExec", &Entry::tryExec}};
+
+// A list value as written in the file: items separated by ";", where
+// "\;" is a ";" of an item, each item with its string escapes; the ";"
+// that ends the last item adds no empty one.
+QStringList listValue(const QString& value) {
+    QStringList items;
+    QString item;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == u'\\' && i + 1 < value.size()) {
+            if (value[i + 1] != u';') item += value[i];
+            item += value[++i];
+        } else if (value[i] == u';') {
+            items << unescapeValue(item);
+            item.clear();
+        } else {
+            item += value[i];
+        }
+    }
+    if (!item.isEmpty()) items << unescapeValue(item);
+    return items;
+}
+
+// "de_AT.UTF-8@euro" with its less specific forms, in the order menus try
+// them: every combination of territory, codeset and modifier, the ones
+// with more of them first, the modifier weighing most, then the territory.
+QStringList localeForms(const QString& locale) {
+    const qsizetype underscore = locale.indexOf(u'_');
+    const qsizetype dot = locale.indexOf(u'.', std::max<qsizetype>(underscore, 0));
+    const qsizetype at = locale.indexOf(u'@', std::max({dot, underscore, qsizetype(0)}));
+    const qsizetype langEnd =
+        std::min({underscore < 0 ? locale.size() : underscore, dot < 0 ? locale.size() : dot,
+                  at < 0 ? locale.size() : at});
+    const QString language = locale.left(langEnd);
+    if (language.isEmpty() || language == u"C" || language == u"POSIX") return {};
+    auto part = [&](qsizetype from, std::initializer_list<qsizetype> ends) {
+        if (from < 0) return QString();
+        qsizetype end = locale.size();
+        for (qsizetype e : ends)
+            if (e > from) end = std::min(end, e);
+        return locale.mid(from, end - from);
+    };
+    const QString territory = part(underscore, {dot, at});
+    const QString codeset = part(dot, {at});
+    const QString modifier = part(at, {});
+    QStringList forms;
+    for (int mask = 7; mask >= 0; --mask) {
+        const bool withCodeset = mask & 1, withTerritory = mask & 2, withModifier = mask & 4;
+        if ((withCodeset && codeset.isEmpty()) || (withTerritory && territory.isEmpty()) ||
+            (withModifier && modifier.isEmpty()))
+            continue;
+        forms << language + (withTerritory ? territory : QString()) +
+                     (withCodeset ? codeset : QString()) + (withModifier ? modifier : QString());
+    }
+    return forms;
+}
+
 }  // namespace
 
-Entry parse(const QString& text) {
+QStringList userLanguages() {
+    QList<QByteArray> locales;
+    const QByteArray language = qgetenv("LANGUAGE");
+    if (!language.isEmpty()) {
+        locales = language.split(':');
+    } else {
+        for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const QByteArray value = qgetenv(var);
+            if (value.isEmpty()) continue;
+            locales << value;
+            break;
+        }
+    }
+    QStringList out;
+    for (const QByteArray& locale : locales)
+        for (const QString& form : localeForms(QString::fromLatin1(locale)))
+            if (!out.contains(form)) out << form;
+    return out;
+}
+
+bool programInstalled(const QString& program) {
+    auto runnable = [](const QByteArray& path) {
+        struct stat st {};
+        return ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+               ::access(path.constData(), X_OK) == 0;
+    };
+    const QByteArray name = filename::encode(program);
+    if (name.isEmpty()) return false;
+    if (name.contains('/')) return runnable(name);
+    QByteArray path = qgetenv("PATH");
+    if (path.isNull()) path = "/bin:/usr/bin";
+    for (QByteArray folder : path.split(':')) {
+        if (folder.isEmpty()) folder = ".";
+        if (runnable(folder + '/' + name)) return true;
+    }
+    return false;
+}
+
+Menus sessionMenus() {
+    Menus m;
+    m.languages = userLanguages();
+    for (const QByteArray& d : qgetenv("XDG_CURRENT_DESKTOP").split(':'))
+        if (!d.isEmpty()) m.desktops << QString::fromUtf8(d);
+    return m;
+}
+
+Entry parse(const QString& text, const QStringList& languages) {
     Entry e;
     bool inGroup = false;
-    QStringList seen;
+    QString untranslated;
+    QHash<QString, QString> translated;
     const QStringList lines = text.split(u'\n');
     for (QString line : lines) {
         if (line.endsWith(u'\r')) line.chop(1);
@@ -73,15 +183,50 @@ Entry parse(const QString& text) {
         if (!inGroup) continue;
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0) continue;
+        // A key given again replaces what it said before.
         const QString key = line.left(eq).trimmed();
-        if (seen.contains(key)) continue;
-        seen << key;
-        const QString value = unescapeValue(line.mid(eq + 1).trimmed());
-        if (key == u"Terminal") e.terminal = value == u"true" || value == u"1";
-        for (const auto& [name, field] : kTextKeys)
-            if (key == name) e.*field = value;
+        const QString raw = line.mid(eq + 1).trimmed();
+        const QString value = unescapeValue(raw);
+        if (key == u"Name") {
+            untranslated = value;
+        } else if (key.startsWith(u"Name[") && key.endsWith(u']')) {
+            translated[key.mid(5, key.size() - 6)] = value;
+        } else if (key == u"Terminal") {
+            e.terminal = value == u"true" || value == u"1";
+        } else if (key == u"Hidden") {
+            e.hidden = value == u"true";
+        } else if (key == u"NoDisplay") {
+            e.noDisplay = value == u"true";
+        } else if (key == u"OnlyShowIn") {
+            e.hasOnlyShowIn = true;
+            e.onlyShowIn = listValue(raw);
+        } else if (key == u"NotShowIn") {
+            e.notShowIn = listValue(raw);
+        } else {
+            for (const auto& [name, field] : kTextKeys)
+                if (key == name) e.*field = value;
+        }
+    }
+    e.name = untranslated;
+    // An empty translation is none: the next language, or the untranslated
+    // name, serves better than no name at all.
+    for (const QString& language : languages) {
+        const QString name = translated.value(language);
+        if (name.isEmpty()) continue;
+        e.name = name;
+        break;
     }
     return e;
+}
+
+bool shownInMenus(const Entry& e, const Menus& menus) {
+    if (e.hidden || e.noDisplay) return false;
+    if (!e.tryExec.isEmpty() && menus.installed && !menus.installed(e.tryExec)) return false;
+    for (const QString& desktop : menus.desktops) {
+        if (e.onlyShowIn.contains(desktop)) return true;
+        if (e.notShowIn.contains(desktop)) return false;
+    }
+    return !e.hasOnlyShowIn;
 }
 
 bool splitExec(const QString& exec, QStringList& words) {

@@ -1,7 +1,6 @@
 #include "platform/linux/folderreader.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <dirent.h>
@@ -12,6 +11,7 @@
 
 #include <cstring>
 
+#include "lists/filename.h"
 #include "platform/linux/desktopentry.h"
 
 namespace folderreader {
@@ -66,67 +66,46 @@ bool readFolder(const QByteArray& path, std::vector<FolderItem>& items) {
     return ok || !items.empty();
 }
 
-bool desktopEntryTitle(const QByteArray& fileText, const QStringList& languages,
+bool desktopEntryTitle(const QByteArray& fileText, const desktopentry::Menus& menus,
                        QByteArray& title) {
-    bool inGroup = false;
-    QByteArray plain;
-    int bestRank = int(languages.size());
-    QByteArray best;
-    for (QByteArray line : fileText.split('\n')) {
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith('#')) continue;
-        if (line.startsWith('[')) {
-            inGroup = line == "[Desktop Entry]";
-            continue;
-        }
-        if (!inGroup) continue;
-        const qsizetype eq = line.indexOf('=');
-        if (eq < 0) continue;
-        const QByteArray key = line.left(eq).trimmed();
-        const QByteArray value = line.mid(eq + 1).trimmed();
-        if ((key == "Hidden" || key == "NoDisplay") && value == "true") return false;
-        if (key == "Name") {
-            if (plain.isEmpty()) plain = value;
-        } else if (key.startsWith("Name[") && key.endsWith(']')) {
-            const QString lang = QString::fromUtf8(key.mid(5, key.size() - 6));
-            const int rank = int(languages.indexOf(lang));
-            if (rank >= 0 && rank < bestRank) {
-                bestRank = rank;
-                best = value;
-            }
-        }
-    }
-    const QByteArray chosen = best.isEmpty() ? plain : best;
-    title = desktopentry::unescapeValue(QString::fromUtf8(chosen)).toUtf8();
+    title.clear();
+    const desktopentry::Entry e = desktopentry::parse(QString::fromUtf8(fileText), menus.languages);
+    // An entry that cannot be read is listed under its file name.
+    if (!e.valid) return true;
+    if (!desktopentry::shownInMenus(e, menus)) return false;
+    title = e.name.toUtf8();
     return true;
 }
 
-QStringList userLanguages() {
-    QByteArray locale;
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        locale = qgetenv(var);
-        if (!locale.isEmpty()) break;
-    }
-    // "de_AT.UTF-8@euro" -> "de_AT", "de"
-    QString l = QString::fromLatin1(locale);
-    l = l.section(u'.', 0, 0).section(u'@', 0, 0);
-    QStringList out;
-    if (l.isEmpty() || l == u"C" || l == u"POSIX") return out;
-    out << l;
-    if (l.contains(u'_')) out << l.section(u'_', 0, 0);
-    return out;
+namespace {
+
+// Qt spells a home folder whose name is not UTF-8 with U+FFFD in place of
+// the bytes it cannot read, so that the folders it gives under it name
+// nothing: they are given back under the home folder's own bytes.
+QString underOwnHome(const QString& path) {
+    const QString spelt = QDir::homePath();
+    const QString home = filename::decode(qgetenv("HOME"));
+    if (home.isEmpty() || home == spelt || !path.startsWith(spelt)) return path;
+    if (path.size() > spelt.size() && path[spelt.size()] != u'/') return path;
+    return home + path.mid(spelt.size());
 }
+
+}  // namespace
 
 QStringList specialFolders(int number) {
     auto existing = [](const QString& p) {
-        return !p.isEmpty() && QFileInfo(p).isDir() ? QStringList{p} : QStringList{};
+        struct stat st {};
+        return !p.isEmpty() && ::stat(filename::encode(p).constData(), &st) == 0 &&
+                       S_ISDIR(st.st_mode)
+                   ? QStringList{p}
+                   : QStringList{};
     };
     // A desktop or documents folder that is the home folder itself (the
     // user switched it off) would index every file the user has.
     auto userFolder = [&](QStandardPaths::StandardLocation where) {
         const QString p = QStandardPaths::writableLocation(where);
         if (QDir(p) == QDir::home()) return QStringList{};
-        return existing(p);
+        return existing(underOwnHome(p));
     };
     switch (number) {
         case 0:
@@ -134,7 +113,8 @@ QStringList specialFolders(int number) {
         case 5:
             return userFolder(QStandardPaths::DocumentsLocation);
         case 11:
-            return existing(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation));
+            return existing(underOwnHome(
+                QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation)));
         case 22: {
             // Every applications folder of the system, in the order the
             // desktop searches them, without the user's own.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/folderitem.h"
+#include "platform/linux/desktopentry.h"
 
 // Reading folders and application entries for the file-system index. Every
 // function here may run on a worker thread.
@@ -19,14 +20,11 @@ namespace folderreader {
 // never follows one. A name whose type cannot be found counts as a folder.
 bool readFolder(const QByteArray& path, std::vector<FolderItem>& items);
 
-// The title of a desktop entry for the index: the Name of its [Desktop
-// Entry] group in the first of `languages` it is given in ("de_AT", "de"),
-// else the plain Name; empty when it has none. False when the entry is
-// hidden from menus (Hidden or NoDisplay true).
-bool desktopEntryTitle(const QByteArray& fileText, const QStringList& languages, QByteArray& title);
-
-// The message languages of the user, most specific first ("de_AT", "de").
-QStringList userLanguages();
+// The title of a desktop entry for the index: its Name as the menus show
+// it; empty when it has none or cannot be read. False when the menus leave
+// the entry out (see desktopentry::shownInMenus).
+bool desktopEntryTitle(const QByteArray& fileText, const desktopentry::Menus& menus,
+                       QByteArray& title);
 
 // The folders behind a special-folder number (0 desktop, 5 documents,
 // 11 the user's start menu, 22 everyone's start menus; 25 and 46 have none

@@ -1,15 +1,15 @@
 #include "platform/linux/instancelink.h"
 
-#include <QFile>
+#include "lists/filename.h"
 
 namespace {
 
 std::string fileName(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return filename::encode(path).toStdString();
 }
 
 QString fromFileName(const std::string& path) {
-    return QFile::decodeName(QByteArray(path.data(), qsizetype(path.size())));
+    return filename::decode(QByteArrayView(path.data(), qsizetype(path.size())));
 }
 
 }  // namespace

@@ -58,6 +58,20 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
+// "brennomix-link" in the user's cache folder ($XDG_CACHE_HOME, else
+// ~/.cache), where nobody but the user can make it first; empty when there
+// is no such folder or no room in it for a socket address.
+std::string cacheLinkFolder() {
+    std::string cache = environment("XDG_CACHE_HOME");
+    if (cache.empty() || cache.front() != '/') {
+        const std::string home = environment("HOME");
+        if (home.empty() || home.front() != '/') return {};
+        cache = home + "/.cache";
+    }
+    const std::string folder = cleanPath(cache) + "/brennomix-link";
+    return roomForSocket(folder) ? folder : std::string();
+}
+
 // The temporary folder as Qt programs see it: $TMPDIR without its
 // trailing slash, else /tmp.
 std::string tempFolder() {
@@ -102,14 +116,20 @@ using Clock = std::chrono::steady_clock;
 std::string runtimeFolder() {
     const std::string xdg = environment("XDG_RUNTIME_DIR");
     if (isPrivateFolder(xdg) && roomForSocket(xdg)) return cleanPath(xdg);
+    // Once the link had to move to the user's cache (another user had made
+    // the temporary folder's one first), it stays there: that user cannot
+    // send later copies elsewhere by taking their folder away again.
+    const std::string cached = cacheLinkFolder();
+    if (isPrivateFolder(cached)) return cached;
     // A temporary folder too deep for a socket address would leave the
     // launcher without its link: the short system one stands in.
-    for (const std::string& parent : {tempFolder(), std::string("/tmp")}) {
-        if (!roomForSocket(cleanPath(parent) + ownName())) continue;
-        const std::string own = ownFolderIn(parent);
-        if (!own.empty()) return own;
-    }
-    return {};
+    const std::string tmp = cleanPath(tempFolder());
+    const std::string own = ownFolderIn(roomForSocket(tmp + ownName()) ? tmp : "/tmp");
+    if (!own.empty()) return own;
+    if (cached.empty()) return {};
+    makeFolders(cached.substr(0, cached.rfind('/')));
+    ::mkdir(cached.c_str(), 0700);
+    return isPrivateFolder(cached) ? cached : std::string();
 }
 
 Place placeFor(const std::string& programFolder, const std::string& runtimeFolder) {
@@ -176,7 +196,7 @@ SendResult send(const std::string& socketPath, const std::string& message,
 Claim::Claim(const std::string& programFolder) : Claim(programFolder, runtimeFolder()) {}
 
 Claim::Claim(const std::string& programFolder, const std::string& runtimeFolder)
-    : place_(placeFor(programFolder, runtimeFolder)) {}
+    : place_(placeFor(programFolder, runtimeFolder)), noFolder_(runtimeFolder.empty()) {}
 
 Claim::~Claim() {
     release();
@@ -184,11 +204,16 @@ Claim::~Claim() {
 
 Claim::Lock Claim::tryLock() {
     const int fd = ::open(place_.lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return Lock::Unusable;
+    if (fd < 0) {
+        problem_ = "its lock " + place_.lockPath + " cannot be opened: " + ::strerror(errno);
+        return Lock::Unusable;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
-        return error == EWOULDBLOCK ? Lock::Held : Lock::Unusable;
+        if (error == EWOULDBLOCK) return Lock::Held;
+        problem_ = "its lock " + place_.lockPath + " cannot be taken: " + ::strerror(error);
+        return Lock::Unusable;
     }
     // The holder before removed the file while this copy opened it: the lock
     // taken is on a file nobody else will find. The next round opens the
@@ -221,8 +246,16 @@ void Claim::release() {
     lockFd_ = -1;
 }
 
+Role Claim::alone(std::string why) {
+    problem_ = std::move(why);
+    return Role::Alone;
+}
+
 Role Claim::claim(const std::vector<std::string>& words, std::chrono::milliseconds patience) {
-    if (place_.socketPath.empty()) return Role::Alone;
+    problem_.clear();
+    if (place_.socketPath.empty())
+        return alone(noFolder_ ? "no folder for it is the user's alone"
+                               : "its folder's path is too long for a socket address");
     release();
     const std::string message = linkwire::encode(words);
 
@@ -235,7 +268,7 @@ Role Claim::claim(const std::vector<std::string>& words, std::chrono::millisecon
             case Lock::Taken:
                 return Role::First;
             case Lock::Unusable:
-                return Role::Alone;
+                return Role::Alone;  // with the reason tryLock gave
             case Lock::Held:
                 break;
         }
@@ -244,7 +277,7 @@ Role Claim::claim(const std::vector<std::string>& words, std::chrono::millisecon
             case SendResult::Delivered:
                 return Role::Relayed;
             case SendResult::ForeignPeer:
-                return Role::Alone;
+                return alone("its socket " + place_.socketPath + " is another user's");
             case SendResult::NoAnswer:
                 // The words may still be acted on: sending them again could
                 // run a command twice.
@@ -253,7 +286,8 @@ Role Claim::claim(const std::vector<std::string>& words, std::chrono::millisecon
             case SendResult::Refused:
                 break;
         }
-        if (Clock::now() - start >= patience) return Role::Alone;
+        if (Clock::now() - start >= patience)
+            return alone("the copy holding " + place_.lockPath + " does not answer");
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, std::chrono::milliseconds(50));
     }

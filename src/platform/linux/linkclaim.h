@@ -18,7 +18,9 @@ namespace linkclaim {
 // $XDG_RUNTIME_DIR when it is a folder of this user that nobody else may
 // enter; otherwise "brennomix-<uid>" in the temporary folder ($TMPDIR, else
 // /tmp), created for this user alone, or in /tmp when the temporary folder
-// is too deep for a socket address. Empty when none can be had.
+// is too deep for a socket address. Where another user made that folder
+// first, "brennomix-link" in the user's cache folder, which then stays the
+// place as long as it exists. Empty when none can be had.
 std::string runtimeFolder();
 
 struct Place {
@@ -71,6 +73,8 @@ public:
 
     // Where the first copy listens.
     const std::string& socketPath() const { return place_.socketPath; }
+    // Why the last claim left this copy alone; empty after any other role.
+    const std::string& problem() const { return problem_; }
 
     // How long a second copy waits for the running copy's answer.
     static constexpr std::chrono::milliseconds kAnswerTimeout = std::chrono::seconds(10);
@@ -79,9 +83,12 @@ private:
     enum class Lock { Taken, Held, Unusable };
     Lock tryLock();
     void release();
+    Role alone(std::string why);
 
     Place place_;
+    bool noFolder_ = false;
     int lockFd_ = -1;
+    std::string problem_;
 };
 
 }  // namespace linkclaim

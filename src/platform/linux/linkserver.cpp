@@ -1,6 +1,5 @@
 #include "platform/linux/linkserver.h"
 
-#include <QFile>
 #include <QSocketNotifier>
 
 #include <errno.h>
@@ -10,6 +9,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "lists/filename.h"
 #include "platform/linkmessage.h"
 #include "platform/linux/instancelink.h"
 
@@ -37,7 +37,7 @@ bool LinkServer::listen(const QString& socketPath) {
 }
 
 bool LinkServer::openSocket() {
-    const QByteArray path = QFile::encodeName(path_);
+    const QByteArray path = filename::encode(path_);
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
     if (path.isEmpty() || size_t(path.size()) >= sizeof(addr.sun_path)) {
@@ -71,7 +71,7 @@ bool LinkServer::openSocket() {
 
 bool LinkServer::socketIsOurs() const {
     struct stat st {};
-    return ::lstat(QFile::encodeName(path_).constData(), &st) == 0 && S_ISSOCK(st.st_mode) &&
+    return ::lstat(filename::encode(path_).constData(), &st) == 0 && S_ISSOCK(st.st_mode) &&
            st.st_dev == device_ && st.st_ino == inode_;
 }
 
@@ -80,7 +80,7 @@ void LinkServer::closeSocket() {
     notifier_.reset();
     if (fd_ < 0) return;
     // Only our own socket: one put there since belongs to someone else.
-    if (socketIsOurs()) ::unlink(QFile::encodeName(path_).constData());
+    if (socketIsOurs()) ::unlink(filename::encode(path_).constData());
     ::close(fd_);
     fd_ = -1;
 }

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
-#include <QFile>
-#include <QFileInfo>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -12,8 +10,10 @@
 #include <QWindow>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <time.h>
 
+#include "lists/filename.h"
 #include "lists/textfile.h"
 #include "platform/keycombination.h"
 #include "platform/linux/desktopentry.h"
@@ -21,7 +21,7 @@
 #include "platform/linux/x11desktop.h"
 
 LinuxPlatform::LinuxPlatform(QObject* parent)
-    : Platform(parent), languages_(folderreader::userLanguages()), x11_(X11Desktop::create()) {
+    : Platform(parent), menus_(desktopentry::sessionMenus()), x11_(X11Desktop::create()) {
     if (!x11_) return;
     x11_->onHotkey = [this] { emit hotkeyPressed(hotkey_); };
     x11_->onCombination = [this] { emit keyCombinationPressed(); };
@@ -46,7 +46,9 @@ LinuxPlatform::~LinuxPlatform() {
 
 bool LinuxPlatform::fileExists(const QString& path) {
     // An entry's "~/" is the home folder when it runs, so also when checked.
-    return !path.isEmpty() && QFileInfo(expandHome(path)).isFile();
+    struct stat st {};
+    return !path.isEmpty() && ::stat(filename::encode(expandHome(path)).constData(), &st) == 0 &&
+           S_ISREG(st.st_mode);
 }
 
 bool LinuxPlatform::readFolder(const QByteArray& path, std::vector<FolderItem>& items) {
@@ -62,10 +64,10 @@ bool LinuxPlatform::desktopEntryTitle(const QByteArray& path, QByteArray& title)
     // Entries are small; a huge file is not one worth reading whole. One
     // that cannot be read is still listed, under its file name.
     QByteArray text;
-    if (textfile::readBytes(QFile::decodeName(path), text, desktopentry::kMaxFileSize) !=
+    if (textfile::readBytes(filename::decode(path), text, desktopentry::kMaxFileSize) !=
         textfile::ReadStatus::Ok)
         return true;
-    return folderreader::desktopEntryTitle(text, languages_, title);
+    return folderreader::desktopEntryTitle(text, menus_, title);
 }
 
 void LinuxPlatform::raisePriority() {

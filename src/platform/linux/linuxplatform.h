@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/linux/desktopentry.h"
 #include "platform/platform.h"
 
 class QSystemTrayIcon;
@@ -69,8 +70,8 @@ private:
     QString pathScanned_;
     QStringList pathPrograms_;
 
-    // The user's languages, for the names of application entries.
-    const QStringList languages_;
+    // How the session's menus read application entries, for the index.
+    const desktopentry::Menus menus_;
 
     std::unique_ptr<X11Desktop> x11_;
     QSystemTrayIcon* tray_ = nullptr;

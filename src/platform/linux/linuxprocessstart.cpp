@@ -36,6 +36,7 @@ public:
         return Role::Failed;
     }
     std::string address() const override { return link_.socketPath(); }
+    std::string problem() const override { return link_.problem(); }
 
 private:
     linkclaim::Claim link_;

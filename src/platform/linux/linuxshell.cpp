@@ -67,7 +67,9 @@ std::optional<desktopentry::Entry> readEntry(const QString& path) {
     QByteArray text;
     if (textfile::readBytes(path, text, desktopentry::kMaxFileSize) != textfile::ReadStatus::Ok)
         return std::nullopt;
-    desktopentry::Entry e = desktopentry::parse(QString::fromUtf8(text));
+    // Named (%c) as the menus name it.
+    desktopentry::Entry e =
+        desktopentry::parse(QString::fromUtf8(text), desktopentry::userLanguages());
     if (!e.valid) return std::nullopt;
     return e;
 }

@@ -1,5 +1,7 @@
 #include <malloc.h>
 
+#include "platform/linkwire.h"
+#include "platform/linux/endsignals.h"
 #include "platform/linux/linkserver.h"
 #include "platform/linux/linuxplatform.h"
 #include "platform/linux/qtdialogs.h"
@@ -14,6 +16,14 @@ public:
         connect(&link_, &LinkServer::wordsReceived, this, &WindowSystem::wordsReceived);
         // Before the tray icon asks for the session bus.
         sessionbus::keepFromStarting();
+        // A signal to end is taken as the words of "brennomix /quit": a
+        // changed list is asked about, and the link is closed and removed.
+        connect(&endSignals_, &EndSignals::received, this, [this] {
+            QStringList words;
+            for (const std::string& w : linkwire::relayWords("/quit"))
+                words << QString::fromStdString(w);
+            emit wordsReceived(words);
+        });
     }
     Platform& platform() override { return platform_; }
     Dialogs& dialogs() override { return dialogs_; }
@@ -31,6 +41,7 @@ public:
 
 private:
     LinkServer link_;
+    EndSignals endSignals_;
     LinuxPlatform platform_;
     QtDialogs dialogs_;
 };

@@ -16,6 +16,7 @@ class NoClaim : public InstanceClaim {
 public:
     Role claim(const std::vector<std::string>&) override { return Role::Alone; }
     std::string address() const override { return {}; }
+    std::string problem() const override { return {}; }
 };
 }  // namespace
 
