@@ -10,10 +10,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 #include "platform/folderitem.h"
 
+class QMenu;
 class QWidget;
 struct KeyCombination;
 
@@ -133,12 +135,14 @@ public:
 
     // ---- the desktop ----
 
-    // Shows or hides the desktop's icons (its desktop windows).
-    virtual void setDesktopIconsShown(bool shown) = 0;
+    // Shows or hides the desktop's icons, never its wallpaper; false when
+    // the desktop has no icons the platform knows how to hide.
+    virtual bool setDesktopIconsShown(bool shown) = 0;
     // Asks the window manager to minimise every window and show the desktop.
     virtual void showDesktop() = 0;
-    // Locks the session; false when no way of locking worked.
-    virtual bool lockSession() = 0;
+    // Locks the session with the lockers the desktop has; `done` is called
+    // later, once, with false when none locked it.
+    virtual void lockSession(std::function<void(bool locked)> done) = 0;
 
     // ---- clipboard ----
 
@@ -147,7 +151,10 @@ public:
     // ---- notification area ----
 
     virtual bool trayAvailable() = 0;
-    virtual void trayAdd(const QIcon& icon, const QString& tooltip) = 0;
+    // `menu` is the icon's menu for a notification area that shows menus
+    // itself (a StatusNotifierItem host); one that reports clicks instead
+    // reports the context request as trayMouseUp(2).
+    virtual void trayAdd(const QIcon& icon, const QString& tooltip, QMenu* menu) = 0;
     virtual void trayModify(const QIcon& icon, const QString& tooltip) = 0;
     virtual void trayRemove() = 0;
 
@@ -157,6 +164,12 @@ public:
     // `keyCode` is the upper-case character code of the key (a letter or digit).
     virtual HotkeyResult grabHotkey(int keyCode) = 0;
     virtual void releaseHotkey() = 0;
+    // Where no program may grab a key (grabHotkey answered Unavailable):
+    // binds Super + `keyCode` to the command line `command` in the
+    // desktop's own keyboard shortcuts. Grabbed when the desktop now runs
+    // it on that key; Unavailable where it has no shortcuts the platform
+    // can set, or setting one failed.
+    virtual HotkeyResult bindDesktopHotkey(int keyCode, const QString& command) = 0;
     // True when the keyboard has a key that types the character `keyCode`.
     virtual bool hasKeyFor(int keyCode) = 0;
 

@@ -10,7 +10,13 @@ namespace {
 class LinuxWindowSystem : public WindowSystem {
 public:
     LinuxWindowSystem() {
-        connect(&link_, &LinkServer::wordsReceived, this, &WindowSystem::wordsReceived);
+        connect(&link_, &LinkServer::wordsReceived, this,
+                [this](const QStringList& words, const QString& token, const QString& startupId) {
+                    // The words may call the window: it comes up with the
+                    // sender's right to take the focus.
+                    platform_.takeActivation(token, startupId);
+                    emit wordsReceived(words);
+                });
     }
     Platform& platform() override { return platform_; }
     Dialogs& dialogs() override { return dialogs_; }
