@@ -40,6 +40,14 @@ e2e_wait 10 hide_by_click || e2e_fail "a left click on the icon did not hide the
 e2e_click_tray_icon "$icon" 1
 win=$(e2e_wait_window "Brennomix tools")
 e2e_wait_active "$win"
+# Where the icon is a StatusNotifierItem, a middle click (the item's
+# secondary activation) toggles the window too.
+if [ "$E2E_DESKTOP" = xfce ]; then
+    e2e_click_tray_icon "$icon" 2
+    e2e_wait_no_window "Brennomix tools"
+    e2e_click_tray_icon "$icon" 2
+    win=$(e2e_wait_window "Brennomix tools")
+fi
 
 # Right click: the desktop menu opens at the pointer; a click elsewhere
 # closes it (once the menu has taken the pointer, so it is repeated).

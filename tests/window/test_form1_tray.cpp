@@ -9,6 +9,10 @@
 #include "window/trayicon.h"
 
 namespace {
+const char* const kNoTrayPressK =
+    "This desktop has no notification area, so Brennomix has no tray icon.\r\n"
+    "Brennomix keeps running hidden; press windows-K or start Brennomix again to bring it back.";
+
 QByteArray cfg(const char* hotkey, bool hideWhenRecalled = false) {
     return QByteArray("Desktop\r\nHotkey=") + hotkey + "\r\nWindow2mouse=0\r\nHover select=0\r\n" +
            "Hide when recalled=" + (hideWhenRecalled ? "1" : "0") + "\r\n";
@@ -216,11 +220,7 @@ TEST_F(TrayTest, MissingTrayIsSaidOnceAtTheFirstHide) {
     startWith("K");
     EXPECT_TRUE(dlg.shown.isEmpty());
     form->close();
-    EXPECT_EQ(
-        dlg.messages(),
-        QStringList{"This desktop has no notification area, so Brennomix has no tray icon.\r\n"
-                    "Brennomix keeps running hidden; press windows-K or start Brennomix "
-                    "again to bring it back."});
+    EXPECT_EQ(dlg.messages(), QStringList{kNoTrayPressK});
     form->myShowWin();
     form->close();
     EXPECT_EQ(dlg.messages().size(), 1);
@@ -249,11 +249,7 @@ TEST_F(TrayTest, ADesktopShortcutStandsInForTheHotkey) {
     plat.tray = false;
     startWith("K");
     form->close();
-    EXPECT_EQ(
-        dlg.messages(),
-        QStringList{"This desktop has no notification area, so Brennomix has no tray icon.\r\n"
-                    "Brennomix keeps running hidden; press windows-K or start Brennomix "
-                    "again to bring it back."});
+    EXPECT_EQ(dlg.messages(), QStringList{kNoTrayPressK});
 }
 
 // Set in the settings window where no key can be had, the way to call the
