@@ -230,6 +230,14 @@ e2e_start_weston() {
     return 1
 }
 
+# The scene graph's line of weston's Wayland-native toplevel window titled
+# exactly $1: "x1 y1 x2 y2", its place and far corner in pixels.
+e2e_wayland_window() {
+    timeout 5 weston-debug scene-graph 2>/dev/null |
+        grep -F -A1 "top-level window '$1'" | sed -n 's/.*position: (\(-*[0-9]*\), \(-*[0-9]*\)) -> (\(-*[0-9]*\), \(-*[0-9]*\)).*/\1 \2 \3 \4/p' |
+        head -n 1 | grep .
+}
+
 # The desktop has a notification area: Xfce's panel, or trayer once
 # e2e_start_tray has run under openbox.
 E2E_TRAY=""
