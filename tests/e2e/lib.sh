@@ -85,6 +85,10 @@ e2e_setup() {
     # GTK programs of the desktop start no accessibility bus or file system
     # daemons of their own, which would outlive the test.
     export NO_AT_BRIDGE=1 GIO_USE_VFS=local GTK_A11Y=none
+    # Every desktop has a session bus; without one, a program's first use of
+    # it launches one bound to the X display (dbus-launch), which outlives
+    # the test and, while it starts, holds the X server from every client.
+    e2e_start_session_bus || e2e_fail "no session bus"
 
     # Servers of tests running side by side can race for a display number;
     # the loser is started again.
@@ -149,7 +153,10 @@ e2e_start_x() {
 # A session bus of the test's own; the services it starts on demand end
 # with it.
 e2e_start_session_bus() {
-    out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || return 1
+    # Its socket and folders stay out of the runtime folder, which the link
+    # tests expect to hold only the launcher's files.
+    out=$(env -u XDG_RUNTIME_DIR dbus-daemon --session --address="unix:path=$E2E_TMP/session-bus" \
+        --fork --print-address=1 --print-pid=1) || return 1
     export DBUS_SESSION_BUS_ADDRESS=$(echo "$out" | sed -n 1p)
     E2E_PIDS="$E2E_PIDS $(echo "$out" | sed -n 2p)"
 }
@@ -159,7 +166,6 @@ e2e_start_session_bus() {
 # and XEmbed icons), configured through a panel file written here.
 e2e_start_xfce() {
     export XDG_CURRENT_DESKTOP=XFCE XDG_SESSION_TYPE=x11
-    e2e_start_session_bus || return 1
     conf="$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
     mkdir -p "$conf"
     cat >"$conf/xfce4-panel.xml" <<'XML'
