@@ -82,13 +82,12 @@ e2e_setup() {
     chmod 700 "$XDG_RUNTIME_DIR"
     export QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS XDG_SESSION_TYPE XDG_CURRENT_DESKTOP
-    # GTK programs of the desktop start no accessibility bus or file system
-    # daemons of their own, which would outlive the test.
-    export NO_AT_BRIDGE=1 GIO_USE_VFS=local GTK_A11Y=none
-    # Every desktop has a session bus; without one, a program's first use of
-    # it launches one bound to the X display (dbus-launch), which outlives
-    # the test and, while it starts, holds the X server from every client.
-    e2e_start_session_bus || e2e_fail "no session bus"
+    # Only Xfce runs with a session bus (its panel and settings need one).
+    # Elsewhere the bus's address leads nowhere: with none set, a program's
+    # first use of the bus launches one bound to the X display (dbus-launch),
+    # which outlives the test and, while it starts, holds the X server from
+    # every client.
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_TMP/no-session-bus"
 
     # Servers of tests running side by side can race for a display number;
     # the loser is started again.
@@ -166,6 +165,10 @@ e2e_start_session_bus() {
 # and XEmbed icons), configured through a panel file written here.
 e2e_start_xfce() {
     export XDG_CURRENT_DESKTOP=XFCE XDG_SESSION_TYPE=x11
+    e2e_start_session_bus || return 1
+    # Its GTK programs start no accessibility bus or file system daemons of
+    # their own, which would outlive the test.
+    export NO_AT_BRIDGE=1 GIO_USE_VFS=local GTK_A11Y=none
     conf="$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
     mkdir -p "$conf"
     cat >"$conf/xfce4-panel.xml" <<'XML'
