@@ -15,12 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Decoded d = decode(bytes);
     if (d.status == Status::Complete) {
         FUZZ_CHECK(!d.words.isEmpty() && d.words.size() <= kMaxWords);
-        FUZZ_CHECK(encode(d.words) == bytes);
+        FUZZ_CHECK(encode(d.words, d.activationToken, d.startupId) == bytes);
         for (qsizetype cut = 0; cut < bytes.size(); cut += 1 + bytes.size() / 64)
             FUZZ_CHECK(decode(bytes.first(cut)).status == Status::Incomplete);
         FUZZ_CHECK(decode(bytes.toByteArray() + 'x').status == Status::Invalid);
     } else {
-        FUZZ_CHECK(d.words.isEmpty());
+        FUZZ_CHECK(d.words.isEmpty() && d.activationToken.isEmpty() && d.startupId.isEmpty());
         // Garbage stays garbage however much more arrives.
         if (d.status == Status::Invalid)
             FUZZ_CHECK(decode(bytes.toByteArray() + QByteArray(16, '\0')).status ==

@@ -6,6 +6,13 @@ set -eu
 PACKAGES="cmake ninja-build g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev \
 libx11-dev libxcb1-dev xvfb openbox trayer xdotool x11-utils xclip clang-format \
 qt6-svg-dev hicolor-icon-theme"
+# Wayland sessions: Qt's Wayland plugin (the package depends on it). The
+# end-to-end tests' other desktops: Xfce (xfwm4, its panel with a
+# StatusNotifierItem tray and xfdesktop, on a session bus of their own) and
+# weston's headless compositor with Xwayland; xclip reads the text of the
+# launcher's messages.
+PACKAGES="$PACKAGES qt6-wayland xfwm4 xfce4-panel xfdesktop4 xfconf dbus-daemon weston xwayland \
+xclip"
 # Installing and packaging, and the checks of both: validators for the menu
 # entry, the AppStream metadata and the manual page (man-db and mandoc);
 # dpkg-shlibdeps (with file) for the package's dependencies, and lintian for
@@ -24,7 +31,7 @@ PACKAGES="$PACKAGES python3-gi gir1.2-glib-2.0"
 # "setup.sh bench": the tools the benchmarks compare against and probe
 # with, needed by make bench only.
 if [ "${1:-}" = bench ]; then
-    PACKAGES="$PACKAGES rofi libxdamage-dev libxtst-dev dbus-daemon"
+    PACKAGES="$PACKAGES rofi libxdamage-dev libxtst-dev"
 fi
 
 missing=""

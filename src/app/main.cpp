@@ -29,18 +29,21 @@ int main(int argc, char* argv[]) {
         cmd += argv[i];
     }
 
-    const std::string exeFolder = processstart::executableFolder();
     auto env = [](const char* name) {
         const char* value = std::getenv(name);
         return std::string(value ? value : "");
     };
+    const std::string exeFolder = processstart::executableFolder();
     const std::string folder = resolveProgramFolder(env, exeFolder);
     makeFolders(folder);
 
     using processstart::Role;
     const std::unique_ptr<processstart::InstanceClaim> link =
         processstart::makeInstanceClaim(folder);
-    const Role role = link->claim(linkwire::relayWords(cmd));
+    // The desktop's leave for the window to take the focus goes to the
+    // running copy, whose window this start calls.
+    const Role role = link->claim(linkwire::relayWords(cmd),
+                                  {env("XDG_ACTIVATION_TOKEN"), env("DESKTOP_STARTUP_ID")});
     if (role == Role::Relayed) return 0;
     if (role == Role::Failed) {
         std::fprintf(stderr, "brennomix: could not hand the command line to the running copy\n");

@@ -2,19 +2,18 @@
 
 #include "platform/platform.h"
 
-void DesktopIcons::ShowDesktopIcons() {
-    plat_.setDesktopIconsShown(true);
+bool DesktopIcons::ShowDesktopIcons() {
+    if (!plat_.setDesktopIconsShown(true)) return false;
     desktopIconsHidden_ = false;
+    return true;
 }
 
-void DesktopIcons::HideDesktopIcons() {
-    plat_.setDesktopIconsShown(false);
+bool DesktopIcons::HideDesktopIcons() {
+    if (!plat_.setDesktopIconsShown(false)) return false;
     desktopIconsHidden_ = true;
+    return true;
 }
 
-void DesktopIcons::Toggle() {
-    if (desktopIconsHidden_)
-        ShowDesktopIcons();
-    else
-        HideDesktopIcons();
+bool DesktopIcons::Toggle() {
+    return desktopIconsHidden_ ? ShowDesktopIcons() : HideDesktopIcons();
 }

@@ -10,9 +10,11 @@ public:
     explicit DesktopIcons(Platform& platform) : plat_(platform) {}
 
     bool Hidden() const { return desktopIconsHidden_; }
-    void ShowDesktopIcons();
-    void HideDesktopIcons();
-    void Toggle();
+    // Each false, the flag unchanged, when the desktop has no icons the
+    // platform can hide (or show again).
+    bool ShowDesktopIcons();
+    bool HideDesktopIcons();
+    bool Toggle();
 
 private:
     Platform& plat_;

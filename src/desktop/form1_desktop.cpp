@@ -1,4 +1,5 @@
 #include <QLocale>
+#include <QPointer>
 
 #include "app/form1.h"
 #include "desktop/starttime.h"
@@ -19,10 +20,22 @@ void Form1::UpdateDateAndStartTime() {
 }
 
 void Form1::mnuHideIcons_Click() {
-    desktopIcons_.Toggle();
+    // Where nothing can be hidden the user is told, rather than left to
+    // wonder why the icons stay.
+    if (!desktopIcons_.Toggle())
+        dlg_.message(desktopIcons_.Hidden()
+                         ? QStringLiteral("The desktop icons could not be shown again.")
+                         : QStringLiteral("Brennomix cannot hide the icons of this desktop."));
 }
 
 void Form1::mnuMinimize_Click() {
+    // The launcher leaves the screen by hiding, not with the other
+    // windows: a minimised launcher would stay "shown", and the next
+    // recall would have nothing to show.
+    if (isVisible()) {
+        hiddenFromTray_ = true;
+        hide();
+    }
     plat_.showDesktop();
 }
 
@@ -33,7 +46,9 @@ void Form1::mnuHideMinimize_Click() {
 
 // A lock that did not happen is said: the user may be about to walk away.
 void Form1::mnuLock_Click() {
-    if (!plat_.lockSession()) dlg_.message(QStringLiteral("The session could not be locked."));
+    plat_.lockSession([form = QPointer<Form1>(this)](bool locked) {
+        if (!locked && form) form->dlg_.message(QStringLiteral("The session could not be locked."));
+    });
 }
 
 void Form1::myHelp_MouseUp(int Button, int, float, float) {

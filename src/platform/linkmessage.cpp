@@ -4,11 +4,22 @@
 
 namespace linkmessage {
 
-QByteArray encode(const QStringList& words) {
+namespace {
+// U+FEFF at a text's start is part of it, not a byte-order mark.
+QString fromUtf8(const std::string& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+}
+}  // namespace
+
+QByteArray encode(const QStringList& words, const QString& activationToken,
+                  const QString& startupId) {
     std::vector<std::string> utf8;
     utf8.reserve(size_t(words.size()));
     for (const QString& w : words) utf8.push_back(w.toStdString());
-    const std::string message = linkwire::encode(utf8);
+    const std::string message =
+        linkwire::encode(utf8, {activationToken.toStdString(), startupId.toStdString()});
     return QByteArray(message.data(), qsizetype(message.size()));
 }
 
@@ -17,12 +28,9 @@ Decoded decode(QByteArrayView bytes) {
         linkwire::decode(std::string_view(bytes.data(), size_t(bytes.size())));
     Decoded d;
     d.status = wire.status;
-    for (const std::string& w : wire.words) {
-        // U+FEFF at a word's start is part of the word, not a byte-order mark.
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                         QStringDecoder::Flag::ConvertInitialBom);
-        d.words << decoder.decode(QByteArrayView(w.data(), qsizetype(w.size())));
-    }
+    d.activationToken = fromUtf8(wire.activation.token);
+    d.startupId = fromUtf8(wire.activation.startupId);
+    for (const std::string& w : wire.words) d.words << fromUtf8(w);
     return d;
 }
 

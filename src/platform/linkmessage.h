@@ -17,14 +17,18 @@ using linkwire::kMaxWordBytes;
 using linkwire::kMaxWords;
 
 // The message for `words`; empty when they break the bounds (too many
-// words, or a word too long).
-QByteArray encode(const QStringList& words);
+// words, or a word too long). The activation token and startup id go with
+// them (see linkwire::Activation).
+QByteArray encode(const QStringList& words, const QString& activationToken = {},
+                  const QString& startupId = {});
 
 using linkwire::Status;
 
 struct Decoded {
     Status status = Status::Incomplete;
     QStringList words;  // only for Complete
+    // The activation token and startup id the sender was started with.
+    QString activationToken, startupId;
 };
 
 // Reads the bytes received so far on one connection.

@@ -62,14 +62,26 @@ std::vector<std::string> relayWords(std::string_view commandLine) {
     return {kDummyWord, isQuit(commandLine) ? std::string("quit") : toUtf8(commandLine)};
 }
 
-std::string encode(const std::vector<std::string>& words) {
+std::string encode(const std::vector<std::string>& words, const Activation& activation) {
     if (words.empty() || words.size() > size_t(kMaxWords)) return {};
-    std::string out(kMark, kMarkSize);
+    // A token the desktop made is handed on as it is; one no desktop
+    // would make is not handed on at all.
+    auto kept = [](const std::string& s) {
+        return s.size() <= size_t(kMaxActivationBytes) && isWordText(s) ? s : std::string();
+    };
+    const Activation a{kept(activation.token), kept(activation.startupId)};
+    std::string out(a.empty() ? kMark : kActivationMark, kMarkSize);
     appendNumber(out, uint32_t(words.size()));
     for (const std::string& w : words) {
         if (w.size() > size_t(kMaxWordBytes) || !isWordText(w)) return {};
         appendNumber(out, uint32_t(w.size()));
         out += w;
+    }
+    if (!a.empty()) {
+        for (const std::string* field : {&a.token, &a.startupId}) {
+            appendNumber(out, uint32_t(field->size()));
+            out += *field;
+        }
     }
     return out;
 }
@@ -79,7 +91,10 @@ Decoded decode(std::string_view bytes) {
     const size_t have = bytes.size();
     // The mark is checked on what has arrived, so garbage is refused at once.
     const size_t markSeen = std::min(have, kMarkSize);
-    if (bytes.substr(0, markSeen) != std::string_view(kMark, markSeen)) {
+    const bool plain = bytes.substr(0, markSeen) == std::string_view(kMark, markSeen);
+    const bool withActivation =
+        bytes.substr(0, markSeen) == std::string_view(kActivationMark, markSeen);
+    if (!plain && !withActivation) {
         d.status = Status::Invalid;
         return d;
     }
@@ -91,26 +106,48 @@ Decoded decode(std::string_view bytes) {
         d.status = Status::Invalid;
         return d;
     }
-    std::vector<std::string> words;
-    for (uint32_t k = 0; k < count; ++k) {
-        if (have < at + 4) return d;
+    // Reads one length-prefixed field of at most `most` bytes into `out`;
+    // false with d.status set when the message ends or breaks there.
+    auto field = [&](uint32_t most, std::string& out) {
+        if (have < at + 4) return false;
         const uint32_t length = numberAt(bytes, at);
         at += 4;
-        if (length > uint32_t(kMaxWordBytes)) {
+        if (length > most) {
             d.status = Status::Invalid;
-            return d;
+            return false;
         }
-        if (have < at + length) return d;
-        const std::string_view word = bytes.substr(at, length);
-        if (!isWordText(word)) {
+        if (have < at + length) return false;
+        const std::string_view text = bytes.substr(at, length);
+        if (!isWordText(text)) {
             d.status = Status::Invalid;
-            return d;
+            return false;
         }
-        words.emplace_back(word);
+        out.assign(text);
         at += length;
+        return true;
+    };
+    std::vector<std::string> words(count);
+    for (std::string& word : words)
+        if (!field(uint32_t(kMaxWordBytes), word)) return d;
+    // The activation fields of a message marked as holding them; a message
+    // of the plain mark holds none.
+    Activation activation;
+    if (!plain) {
+        if (!field(uint32_t(kMaxActivationBytes), activation.token) ||
+            !field(uint32_t(kMaxActivationBytes), activation.startupId))
+            return d;
+        // A message without any activation has the plain mark: each
+        // message has one form.
+        if (activation.empty()) {
+            d.status = Status::Invalid;
+            return d;
+        }
     }
     d.status = at == have ? Status::Complete : Status::Invalid;
-    if (d.status == Status::Complete) d.words = std::move(words);
+    if (d.status == Status::Complete) {
+        d.words = std::move(words);
+        d.activation = std::move(activation);
+    }
     return d;
 }
 

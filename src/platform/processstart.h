@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/launcherstart.h"
+#include "platform/linkwire.h"
 
 // The executable's start-up where it depends on the system, before anything
 // that draws windows is loaded. It is plain C++ over the system's own calls:
@@ -30,8 +31,10 @@ enum class Role {
 class InstanceClaim {
 public:
     virtual ~InstanceClaim() = default;
-    // Decides the role, handing `words` (UTF-8) over when another copy runs.
-    virtual Role claim(const std::vector<std::string>& words) = 0;
+    // Decides the role, handing `words` (UTF-8) and the `activation` this
+    // copy was started with over when another copy runs.
+    virtual Role claim(const std::vector<std::string>& words,
+                       const linkwire::Activation& activation) = 0;
     // Where the first copy listens.
     virtual std::string address() const = 0;
     // Why a copy that was to have a link runs alone; empty when it has its

@@ -2,6 +2,7 @@
 #include "app/form1.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
+#include "settings/form2.h"
 #include "window/trayicon.h"
 
 // Residency: while "Stay in tray" is checked, closing the window only hides
@@ -19,6 +20,7 @@ void Form1::mnuTray_Click() {
         t->setObjectName(QStringLiteral("t"));
         t->OwnerForm = this;
         t->Icon = appIcon();
+        t->Menu = menu2;
         connect(t, &TrayIcon::MouseUp, this, &Form1::t_MouseUp);
         t->Add();
         // The hotkey is set up here once per run: it stays while residency
@@ -81,7 +83,10 @@ void Form1::SayHowToRecall() {
             "This desktop has no notification area, so Brennomix has "
             "no tray icon.");
     if (hotkeyUnavailable_)
-        text << QStringLiteral("The hotkey (%1) cannot be used on this desktop.").arg(hotkey);
+        text << QStringLiteral(
+                    "The hotkey (%1) cannot be used on this desktop. To call Brennomix with a "
+                    "key, bind one to the command \"%2\" in the desktop's keyboard settings.")
+                    .arg(hotkey, EntryProgram());
     if (tray) ways << QStringLiteral("click its tray icon");
     if (hotkeyWorks_) ways << QStringLiteral("press ") + hotkey;
     ways << QStringLiteral("start Brennomix again");
@@ -110,7 +115,18 @@ void Form1::GrabHotkey() {
                          QStringLiteral(") already taken by another application"));
             break;
         case Platform::HotkeyResult::Unavailable:
-            hotkeyUnavailable_ = true;
+            // The desktop runs a second copy on the key instead, which
+            // recalls this one as quickly.
+            if (plat_.bindDesktopHotkey(config_.hotkeyCode, EntryProgram()) ==
+                Platform::HotkeyResult::Grabbed) {
+                hotkeyWorks_ = true;
+                hotkeyUnavailable_ = false;
+            } else {
+                hotkeyUnavailable_ = true;
+                // Asked for in the settings window: what to do instead is
+                // said now, not when the window is next hidden.
+                if (Settings() && Settings()->isVisible()) SayHowToRecall();
+            }
             break;
     }
     connect(&plat_, &Platform::hotkeyPressed, this, &Form1::HotkeyPressed, Qt::UniqueConnection);

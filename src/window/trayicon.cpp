@@ -26,7 +26,7 @@ QString TrayIcon::ShownTooltip() const {
 }
 
 void TrayIcon::Add() {
-    plat_.trayAdd(Icon, ShownTooltip());
+    plat_.trayAdd(Icon, ShownTooltip(), Menu);
     state_ = 1;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 class Platform;
+class QMenu;
 class QWidget;
 
 // The icon in the notification area. The owner sets OwnerForm, Icon and
@@ -20,6 +21,8 @@ public:
 
     QWidget* OwnerForm = nullptr;
     QIcon Icon;
+    // The menu a notification area that draws icon menus itself shows.
+    QMenu* Menu = nullptr;
 
     QString Tooltip() const;
     void SetTooltip(const QString& tip);

@@ -42,3 +42,40 @@ TEST(LinkWire, ACommandLineOfAnyBytesArrivesAsTheWordsThatWereSent) {
     EXPECT_TRUE(linkwire::encode({"aa", "\xc3"}).empty());
     EXPECT_TRUE(linkwire::encode({"aa", std::string(kMaxWordBytes + 1, 'x')}).empty());
 }
+
+// The desktop's leave to take the focus travels with the words; a message
+// without it keeps the earlier form, which running copies of earlier
+// versions read.
+TEST(LinkWire, TheActivationGoesWithTheWordsOnlyWhenThereIsOne) {
+    const std::vector<std::string> words{"aa", ""};
+    EXPECT_EQ(linkwire::encode(words, {}), linkwire::encode(words));
+    EXPECT_EQ(linkwire::encode(words).substr(0, 8), std::string(kMark, 8));
+
+    const linkwire::Activation both{"wayland-token", "panel-42-host_TIME987"};
+    const std::string message = linkwire::encode(words, both);
+    EXPECT_EQ(message.substr(0, 8), std::string(linkwire::kActivationMark, 8));
+    linkwire::Decoded d = linkwire::decode(message);
+    ASSERT_EQ(d.status, Status::Complete);
+    EXPECT_EQ(d.words, words);
+    EXPECT_EQ(d.activation, both);
+    for (size_t cut = 0; cut < message.size(); ++cut)
+        EXPECT_EQ(linkwire::decode(message.substr(0, cut)).status, Status::Incomplete) << cut;
+    EXPECT_EQ(linkwire::decode(message + "x").status, Status::Invalid);
+
+    // A token no desktop would make (too long, a NUL) is left out, the
+    // words still go.
+    d = linkwire::decode(
+        linkwire::encode(words, {std::string(linkwire::kMaxActivationBytes + 1, 't'), "id_TIME1"}));
+    ASSERT_EQ(d.status, Status::Complete);
+    EXPECT_EQ(d.activation, (linkwire::Activation{"", "id_TIME1"}));
+    EXPECT_EQ(linkwire::encode(words, {std::string("a\0b", 3), ""}), linkwire::encode(words));
+
+    // The activation mark with nothing in it, or a field beyond the bound,
+    // is garbage.
+    std::string empty = linkwire::encode(words, {"x", ""});
+    empty.replace(empty.size() - 9, 9, std::string(8, '\0'));
+    EXPECT_EQ(linkwire::decode(empty).status, Status::Invalid);
+    std::string huge = linkwire::encode(words, {"x", ""});
+    huge.replace(huge.size() - 9, 4, std::string("\x7f\0\0\0", 4));
+    EXPECT_EQ(linkwire::decode(huge).status, Status::Invalid);
+}

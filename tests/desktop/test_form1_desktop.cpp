@@ -67,6 +67,28 @@ TEST_F(DesktopTest, ShowDesktopWordHidesIconsAndMinimises) {
               (QStringList{"setDesktopIconsShown|0", "showDesktop"}));
 }
 
+// A desktop with no icons the launcher can hide says so, and the toggle
+// stays where it was; the launcher's own window is hidden, never
+// minimised, when every window makes way for the desktop.
+TEST_F(DesktopTest, IconsThatCannotBeHiddenAreSaidAndShowDesktopHidesTheLauncher) {
+    startResident();
+    plat.desktopIcons = false;
+    form->mnuHideIcons_Click();
+    EXPECT_EQ(dlg.messages(), QStringList{"Brennomix cannot hide the icons of this desktop."});
+    plat.calls.clear();
+    form->mnuHideIcons_Click();
+    EXPECT_EQ(plat.callsStartingWith("setDesktopIconsShown"),
+              QStringList{"setDesktopIconsShown|0"});
+
+    ASSERT_TRUE(form->isVisible());
+    form->DeliverWords({"aa", "/showdesktop"});
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->isMinimized());
+    EXPECT_TRUE(plat.calls.contains("showDesktop"));
+    form->myShowWin();
+    EXPECT_TRUE(form->isVisible());
+}
+
 TEST_F(DesktopTest, LockThatFailsIsSaid) {
     startResident();
     form->mnuLock_Click();

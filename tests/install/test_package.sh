@@ -41,8 +41,8 @@ depends=$(echo "$info" | sed -n 's/^ *Depends: *//p')
 $info"
 echo "Depends: $depends"
 # From the libraries it links (found by dpkg-shlibdeps), and the run-time
-# plugin that no library names.
-for needed in libc6 libqt6core6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins; do
+# plugins that no library names.
+for needed in libc6 libqt6core6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins qt6-wayland; do
     echo "$depends" | grep -Eq "(^|, )$needed( |,|$)" || fail "the package does not depend on $needed"
 done
 echo "$info" | grep -q '^ *Architecture: *[a-z0-9]' || fail "the package names no architecture"

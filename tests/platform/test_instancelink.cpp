@@ -22,6 +22,7 @@
 
 #include "platform/linkmessage.h"
 #include "platform/linux/instancelink.h"
+#include "platform/linux/linkclaim.h"
 #include "platform/linux/linkserver.h"
 #include "waitfor.h"
 
@@ -398,4 +399,21 @@ TEST_F(Link, ADescriptorLimitDelaysConnectionsButNeverEndsTheLink) {
     EXPECT_EQ(::lstat(path.constData(), &st), 0);
     EXPECT_EQ(claimElsewhere(programA, {"aa", "/2"}), Role::Relayed);
     ::setrlimit(RLIMIT_NOFILE, &old);
+}
+
+// What the desktop started a later copy with, for its window to take the
+// focus, reaches the running copy with the words.
+TEST_F(Link, ALaterCopysActivationArrivesWithItsWords) {
+    startFirst();
+    QSignalSpy received(server.get(), &LinkServer::wordsReceived);
+    auto done = std::async(std::launch::async, [this] {
+        linkclaim::Claim later(programA.toStdString(), runtime.toStdString());
+        return later.claim({"aa", "mtools"}, 5s, {"wayland-token", "panel-1_TIME42"});
+    });
+    waitFor([&] { return done.wait_for(0ms) == std::future_status::ready; }, 20000);
+    EXPECT_EQ(done.get(), linkclaim::Role::Relayed);
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received[0][0].toStringList(), (QStringList{"aa", "mtools"}));
+    EXPECT_EQ(received[0][1].toString(), "wayland-token");
+    EXPECT_EQ(received[0][2].toString(), "panel-1_TIME42");
 }

@@ -25,7 +25,7 @@ TEST(LinuxPlatform, WithoutX11TheHotkeyIsUnavailable) {
 
 TEST(LinuxPlatform, TrayActivationsBecomeButtonEvents) {
     LinuxPlatform p;
-    p.trayAdd(QIcon(), "tip");
+    p.trayAdd(QIcon(), "tip", nullptr);
     auto* icon = p.findChild<QSystemTrayIcon*>();
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->toolTip(), "tip");

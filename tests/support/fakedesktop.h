@@ -8,8 +8,8 @@
 class FakeDesktop : public Desktop {
 public:
     QString clipboard;
-    void setDesktopIconsShown(bool) override {}
+    bool setDesktopIconsShown(bool) override { return true; }
     void showDesktop() override {}
-    bool lockSession() override { return true; }
+    void lockSession(std::function<void(bool)> done) override { done(true); }
     void setClipboardText(const QString& text) override { clipboard = text; }
 };

@@ -120,15 +120,16 @@ QRect FakePlatform::screenGeometry(const QPoint&) {
     return screen;
 }
 
-void FakePlatform::setDesktopIconsShown(bool shown) {
+bool FakePlatform::setDesktopIconsShown(bool shown) {
     calls << QStringLiteral("setDesktopIconsShown|%1").arg(shown ? 1 : 0);
+    return desktopIcons;
 }
 void FakePlatform::showDesktop() {
     calls << QStringLiteral("showDesktop");
 }
-bool FakePlatform::lockSession() {
+void FakePlatform::lockSession(std::function<void(bool)> done) {
     calls << QStringLiteral("lockSession");
-    return lockResult;
+    done(lockResult);
 }
 
 bool FakePlatform::hasKeyFor(int keyCode) {
@@ -208,7 +209,8 @@ void FakePlatform::setClipboardText(const QString& text) {
 bool FakePlatform::trayAvailable() {
     return tray;
 }
-void FakePlatform::trayAdd(const QIcon&, const QString& tip) {
+void FakePlatform::trayAdd(const QIcon&, const QString& tip, QMenu* menu) {
+    trayMenu = menu;
     calls << QStringLiteral("trayAdd|%1").arg(tip);
 }
 void FakePlatform::trayModify(const QIcon&, const QString& tip) {
@@ -221,6 +223,11 @@ void FakePlatform::trayRemove() {
 Platform::HotkeyResult FakePlatform::grabHotkey(int keyCode) {
     calls << QStringLiteral("grabHotkey|%1").arg(keyCode);
     return hotkeyResult;
+}
+
+Platform::HotkeyResult FakePlatform::bindDesktopHotkey(int keyCode, const QString& command) {
+    calls << QStringLiteral("bindDesktopHotkey|%1|%2").arg(keyCode).arg(command);
+    return desktopHotkeyResult;
 }
 
 void FakePlatform::releaseHotkey() {

@@ -31,6 +31,8 @@ public:
     double dpiX = 96, dpiY = 96;
     bool tray = true;
     HotkeyResult hotkeyResult = HotkeyResult::Grabbed;
+    // What bindDesktopHotkey answers (where grabHotkey is Unavailable).
+    HotkeyResult desktopHotkeyResult = HotkeyResult::Unavailable;
     QString clipboard;
     qint64 uptime = 3'600'000;
     QDateTime now{QDate(2026, 12, 9), QTime(18, 9, 30)};
@@ -44,6 +46,10 @@ public:
     QString keys = QStringLiteral(";,./-=`'[]\\");
     HotkeyResult combinationResult = HotkeyResult::Grabbed;
     bool lockResult = true;
+    // False: the desktop has no icons the platform can hide.
+    bool desktopIcons = true;
+    // The menu the last trayAdd gave the notification area.
+    QMenu* trayMenu = nullptr;
     bool active = false;
     // The window manager's frame around a shown window; null = not framed.
     QMargins frame;
@@ -99,15 +105,16 @@ public:
     void setTopmost(QWidget* w, bool on) override;
     void keepOutOfTaskbar(QWidget* w) override;
     QMargins frameMargins(QWidget* w) override;
-    void setDesktopIconsShown(bool shown) override;
+    bool setDesktopIconsShown(bool shown) override;
     void showDesktop() override;
-    bool lockSession() override;
+    void lockSession(std::function<void(bool locked)> done) override;
     void setClipboardText(const QString& text) override;
     bool trayAvailable() override;
-    void trayAdd(const QIcon& icon, const QString& tooltip) override;
+    void trayAdd(const QIcon& icon, const QString& tooltip, QMenu* menu) override;
     void trayModify(const QIcon& icon, const QString& tooltip) override;
     void trayRemove() override;
     HotkeyResult grabHotkey(int keyCode) override;
+    HotkeyResult bindDesktopHotkey(int keyCode, const QString& command) override;
     void releaseHotkey() override;
     bool hasKeyFor(int keyCode) override;
     HotkeyResult grabKeyCombination(const KeyCombination& keys) override;

@@ -9,6 +9,10 @@
 #include "window/trayicon.h"
 
 namespace {
+const char* const kNoTrayPressK =
+    "This desktop has no notification area, so Brennomix has no tray icon.\r\n"
+    "Brennomix keeps running hidden; press windows-K or start Brennomix again to bring it back.";
+
 QByteArray cfg(const char* hotkey, bool hideWhenRecalled = false) {
     return QByteArray("Desktop\r\nHotkey=") + hotkey + "\r\nWindow2mouse=0\r\nHover select=0\r\n" +
            "Hide when recalled=" + (hideWhenRecalled ? "1" : "0") + "\r\n";
@@ -216,25 +220,61 @@ TEST_F(TrayTest, MissingTrayIsSaidOnceAtTheFirstHide) {
     startWith("K");
     EXPECT_TRUE(dlg.shown.isEmpty());
     form->close();
-    EXPECT_EQ(
-        dlg.messages(),
-        QStringList{"This desktop has no notification area, so Brennomix has no tray icon.\r\n"
-                    "Brennomix keeps running hidden; press windows-K or start Brennomix "
-                    "again to bring it back."});
+    EXPECT_EQ(dlg.messages(), QStringList{kNoTrayPressK});
     form->myShowWin();
     form->close();
     EXPECT_EQ(dlg.messages().size(), 1);
 }
 
-TEST_F(TrayTest, MissingHotkeyIsSaidOnceAtTheFirstHide) {
+TEST_F(TrayTest, MissingHotkeyIsSaidOnceAtTheFirstHideWithTheCommandToBind) {
     plat.hotkeyResult = Platform::HotkeyResult::Unavailable;
     startWith("K");
+    EXPECT_EQ(plat.callsStartingWith("bindDesktopHotkey"),
+              QStringList{"bindDesktopHotkey|75|/opt/brennomix/brennomix"});
     EXPECT_TRUE(dlg.shown.isEmpty());
     form->close();
     EXPECT_EQ(dlg.messages(),
-              QStringList{"The hotkey (windows-K) cannot be used on this desktop.\r\n"
+              QStringList{"The hotkey (windows-K) cannot be used on this desktop. To call "
+                          "Brennomix with a key, bind one to the command "
+                          "\"/opt/brennomix/brennomix\" in the desktop's keyboard settings.\r\n"
                           "Brennomix keeps running hidden; click its tray icon or start "
                           "Brennomix again to bring it back."});
+}
+
+// Where the desktop runs the launcher's command on the key itself, the key
+// works as a hotkey would: nothing to tell but how to call it.
+TEST_F(TrayTest, ADesktopShortcutStandsInForTheHotkey) {
+    plat.hotkeyResult = Platform::HotkeyResult::Unavailable;
+    plat.desktopHotkeyResult = Platform::HotkeyResult::Grabbed;
+    plat.tray = false;
+    startWith("K");
+    form->close();
+    EXPECT_EQ(dlg.messages(), QStringList{kNoTrayPressK});
+}
+
+// Set in the settings window where no key can be had, the way to call the
+// launcher instead is said at once.
+TEST_F(TrayTest, AHotkeySetWhereNoneCanBeGrabbedSaysWhatToDoAtOnce) {
+    plat.hotkeyResult = Platform::HotkeyResult::Unavailable;
+    startWith("");
+    form->mnuHelp_Click();
+    ASSERT_TRUE(form->Settings() && form->Settings()->isVisible());
+    dlg.inputs.push_back(QString("j"));
+    control<QPushButton>(*form->Settings(), "Command1")->click();
+    ASSERT_EQ(dlg.messages().size(), 2);
+    EXPECT_TRUE(dlg.messages()[1].startsWith("The hotkey (windows-J) cannot be used"));
+    form->Settings()->close();
+}
+
+// A notification area that draws icon menus itself gets the desktop menu,
+// Settings and Quit among its items.
+TEST_F(TrayTest, TheIconCarriesTheDesktopMenu) {
+    startWith("K");
+    ASSERT_EQ(plat.trayMenu, control<QMenu>(*form, "menu2"));
+    QStringList names;
+    for (QAction* a : plat.trayMenu->actions()) names << a->objectName();
+    EXPECT_TRUE(names.contains("mnuHideIcons") && names.contains("mnuLock") &&
+                names.contains("mnuSettings") && names.contains("mnuQuit"));
 }
 
 TEST(TrayIconClass, StateAndTooltip) {

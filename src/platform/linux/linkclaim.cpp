@@ -251,13 +251,17 @@ Role Claim::alone(std::string why) {
     return Role::Alone;
 }
 
-Role Claim::claim(const std::vector<std::string>& words, std::chrono::milliseconds patience) {
+Role Claim::claim(const std::vector<std::string>& words, std::chrono::milliseconds patience,
+                  const linkwire::Activation& activation) {
     problem_.clear();
     if (place_.socketPath.empty())
         return alone(noFolder_ ? "no folder for it is the user's alone"
                                : "its folder's path is too long for a socket address");
     release();
-    const std::string message = linkwire::encode(words);
+    std::string message = linkwire::encode(words, activation);
+    // A running copy of an earlier version knows only the message without
+    // the activation: it closes the connection on the newer one unanswered.
+    const std::string plain = linkwire::encode(words);
 
     const auto start = Clock::now();
     // Many copies started at once wait together; backing off leaves the
@@ -282,8 +286,13 @@ Role Claim::claim(const std::vector<std::string>& words, std::chrono::millisecon
                 // The words may still be acted on: sending them again could
                 // run a command twice.
                 return Role::Failed;
-            case SendResult::NoServer:
             case SendResult::Refused:
+                if (message != plain) {
+                    message = plain;
+                    continue;
+                }
+                break;
+            case SendResult::NoServer:
                 break;
         }
         if (Clock::now() - start >= patience)

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/linkwire.h"
+
 // The link between copies of the launcher started from one program folder,
 // in plain POSIX calls: a second copy decides and hands its words over
 // without loading Qt or anything that draws windows.
@@ -68,8 +70,11 @@ public:
     // Takes the lock, or hands `words` to the copy that holds it. While
     // the holder lives but does not listen yet (it is starting) or any more
     // (it is ending), this tries again, for at most `patience`.
+    // `activation` goes with the words (see linkwire::Activation).
     Role claim(const std::vector<std::string>& words,
-               std::chrono::milliseconds patience = std::chrono::seconds(10));
+               std::chrono::milliseconds patience = kPatience,
+               const linkwire::Activation& activation = {});
+    static constexpr std::chrono::milliseconds kPatience = std::chrono::seconds(10);
 
     // Where the first copy listens.
     const std::string& socketPath() const { return place_.socketPath; }

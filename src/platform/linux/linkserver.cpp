@@ -181,5 +181,5 @@ void LinkServer::Connection::read() {
     // socket's empty send buffer.
     (void)!::send(fd_, &linkmessage::kAck, 1, MSG_NOSIGNAL);
     drop();
-    emit server_->wordsReceived(d.words);
+    emit server_->wordsReceived(d.words, d.activationToken, d.startupId);
 }

@@ -42,7 +42,10 @@ public:
     static constexpr int kRetryMs = 100;
 
 signals:
-    void wordsReceived(const QStringList& words);
+    // `activationToken` and `startupId`: what the sender was started with,
+    // for the window it calls (empty when nothing).
+    void wordsReceived(const QStringList& words, const QString& activationToken,
+                       const QString& startupId);
 
 private:
     bool openSocket();

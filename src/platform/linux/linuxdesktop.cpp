@@ -4,37 +4,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QWidget>
 
 #include "lists/textfile.h"
+#include "platform/linux/desktopiconsetting.h"
 #include "platform/linux/linuxplatform.h"
+#include "platform/linux/sessionlocker.h"
 #include "platform/linux/x11desktop.h"
 
 namespace {
 // Entries are a few hundred bytes; anything bigger is not one of ours.
 constexpr qint64 kMaxUserFile = 1 << 20;
-// A locker that neither locks nor fails within this time is taken as failed.
-constexpr int kLockWaitMs = 10000;
-
-// Runs a program with arguments and waits for it; true when it ran and
-// exited with status 0.
-bool runsOk(const QString& name, const QStringList& args) {
-    const QString program = QStandardPaths::findExecutable(name);
-    if (program.isEmpty()) return false;
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.setStandardOutputFile(QProcess::nullDevice());
-    p.start(program, args);
-    if (!p.waitForFinished(kLockWaitMs)) {
-        p.kill();
-        p.waitForFinished(1000);
-        return false;
-    }
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
 }  // namespace
 
 QDateTime LinuxPlatform::currentDateTime() {
@@ -95,8 +77,9 @@ QByteArray LinuxPlatform::installedEntry(const QString& fileName) {
     return QByteArray();
 }
 
-void LinuxPlatform::setDesktopIconsShown(bool shown) {
-    if (x11_) x11_->setDesktopWindowsMapped(shown);
+bool LinuxPlatform::setDesktopIconsShown(bool shown) {
+    if (!icons_) icons_ = std::make_unique<DesktopIconSetting>();
+    return icons_->setShown(shown);
 }
 
 void LinuxPlatform::keepOutOfTaskbar(QWidget* w) {
@@ -107,9 +90,9 @@ void LinuxPlatform::showDesktop() {
     if (x11_) x11_->requestShowingDesktop();
 }
 
-bool LinuxPlatform::lockSession() {
-    return runsOk(QStringLiteral("loginctl"), {QStringLiteral("lock-session")}) ||
-           runsOk(QStringLiteral("xdg-screensaver"), {QStringLiteral("lock")});
+void LinuxPlatform::lockSession(std::function<void(bool)> done) {
+    if (!locker_) locker_ = new SessionLocker({}, this);
+    locker_->lock(std::move(done));
 }
 
 bool LinuxPlatform::hasKeyFor(int keyCode) {

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -17,7 +20,11 @@
 #include "lists/textfile.h"
 #include "platform/keycombination.h"
 #include "platform/linux/desktopentry.h"
+#include "platform/linux/desktopiconsetting.h"
+#include "platform/linux/desktopsession.h"
+#include "platform/linux/desktopshortcut.h"
 #include "platform/linux/folderreader.h"
+#include "platform/linux/sessionlocker.h"
 #include "platform/linux/x11desktop.h"
 
 LinuxPlatform::LinuxPlatform(QObject* parent)
@@ -136,7 +143,23 @@ double LinuxPlatform::screenDpiY(const QPoint& at) {
     return s ? s->logicalDotsPerInchY() : 96.0;
 }
 
+void LinuxPlatform::takeActivation(const QString& token, const QString& startupId) {
+    activationToken_ = token;
+    if (x11_ && !startupId.isEmpty()) x11_->takeStartupId(startupId.toStdString());
+}
+
 bool LinuxPlatform::activateWindow(QWidget* w) {
+    // On a Wayland compositor the window may take the focus only with a
+    // token the compositor gave out for a user's action: the one a later
+    // copy was started with. Qt hands the token in this variable to the
+    // compositor at the next activation, and then drops it.
+    if (!activationToken_.isEmpty() && QGuiApplication::platformName() == u"wayland") {
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken_.toUtf8());
+        activationToken_.clear();
+        w->raise();
+        if (QWindow* handle = w->windowHandle()) handle->requestActivate();
+        return true;
+    }
     w->raise();
     // Through the window manager as a user action, so the window comes to
     // the front with the focus even when another application has it.
@@ -177,6 +200,11 @@ QMargins LinuxPlatform::frameMargins(QWidget* w) {
     if (x11_) {
         if (const std::optional<QMargins> e = x11_->frameExtents(w->winId()))
             return *e / handle->devicePixelRatio();
+        // A window manager that never announces its frame may draw more than
+        // a frame around the window: weston's Xwayland frame holds a wide
+        // shadow, which counted as frame would leave the window's own
+        // controls too little room. Its frame is not known.
+        if (!x11_->announcesFrames()) return QMargins();
     }
     // While the window manager is still taking the window over, the window
     // tree can give a frame that ends inside the window: not a frame yet.
@@ -192,11 +220,23 @@ bool LinuxPlatform::trayAvailable() {
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-void LinuxPlatform::trayAdd(const QIcon& icon, const QString& tooltip) {
+void LinuxPlatform::trayAdd(const QIcon& icon, const QString& tooltip, QMenu* menu) {
     if (!tray_) {
         tray_ = new QSystemTrayIcon(this);
+        // A StatusNotifierItem host shows the icon's menu itself, from the
+        // menu the item exports: without one it shows its own menu on a
+        // right click. An XEmbed tray reports the click instead, and the
+        // menu opens as the window's own (a menu set here would open twice).
+        const bool hostShowsMenu = desktopsession::statusNotifierHost();
+        if (menu && hostShowsMenu) {
+            // A menu of the same items: the window's menu keeps popping up
+            // as a widget where it opens from a button.
+            trayMenu_ = std::make_unique<QMenu>();
+            trayMenu_->addActions(menu->actions());
+            tray_->setContextMenu(trayMenu_.get());
+        }
         connect(tray_, &QSystemTrayIcon::activated, this,
-                [this](QSystemTrayIcon::ActivationReason reason) {
+                [this, hostShowsMenu](QSystemTrayIcon::ActivationReason reason) {
                     switch (reason) {
                         case QSystemTrayIcon::Trigger:
                             emit trayMouseDown(1);
@@ -211,6 +251,15 @@ void LinuxPlatform::trayAdd(const QIcon& icon, const QString& tooltip) {
                         case QSystemTrayIcon::Context:
                             emit trayMouseDown(2);
                             emit trayMouseUp(2);
+                            break;
+                        case QSystemTrayIcon::MiddleClick:
+                            // An item's secondary activation (a middle
+                            // click on most hosts) is the host's other way
+                            // of calling the program: it toggles too.
+                            if (hostShowsMenu) {
+                                emit trayMouseDown(1);
+                                emit trayMouseUp(1);
+                            }
                             break;
                         default:
                             break;
@@ -233,6 +282,7 @@ void LinuxPlatform::trayRemove() {
     tray_->hide();
     delete tray_;
     tray_ = nullptr;
+    trayMenu_.reset();
 }
 
 namespace {
@@ -250,7 +300,9 @@ Platform::HotkeyResult resultOf(X11Desktop::Grab grab) {
 }  // namespace
 
 Platform::HotkeyResult LinuxPlatform::grabHotkey(int keyCode) {
-    if (!x11_) return HotkeyResult::Unavailable;
+    // Under Wayland, Xwayland sees the keyboard only while one of its own
+    // windows has the focus: a grab there would work only now and then.
+    if (!x11_ || desktopsession::wayland()) return HotkeyResult::Unavailable;
     const HotkeyResult result = resultOf(x11_->grabSuperKey(keyCode));
     if (result == HotkeyResult::Grabbed) hotkey_ = keyCode;
     return result;
@@ -260,6 +312,12 @@ Platform::HotkeyResult LinuxPlatform::grabKeyCombination(const KeyCombination& k
     if (!x11_) return HotkeyResult::Unavailable;
     return resultOf(x11_->grabCombination(keycombination::keysym(keys), keys.shift, keys.ctrl,
                                           keys.alt, keys.super));
+}
+
+Platform::HotkeyResult LinuxPlatform::bindDesktopHotkey(int keyCode, const QString& command) {
+    return desktopshortcut::bindSuperKey(keyCode, command) == desktopshortcut::Result::Set
+               ? HotkeyResult::Grabbed
+               : HotkeyResult::Unavailable;
 }
 
 void LinuxPlatform::releaseHotkey() {

@@ -6,7 +6,10 @@
 #include "platform/linux/desktopentry.h"
 #include "platform/platform.h"
 
+class DesktopIconSetting;
+class QMenu;
 class QSystemTrayIcon;
+class SessionLocker;
 class X11Desktop;
 
 // The platform on a Linux desktop (X11 first).
@@ -51,19 +54,24 @@ public:
     void setTopmost(QWidget* w, bool on) override;
     void keepOutOfTaskbar(QWidget* w) override;
     QMargins frameMargins(QWidget* w) override;
-    void setDesktopIconsShown(bool shown) override;
+    bool setDesktopIconsShown(bool shown) override;
     void showDesktop() override;
-    bool lockSession() override;
+    void lockSession(std::function<void(bool locked)> done) override;
     void setClipboardText(const QString& text) override;
     bool trayAvailable() override;
-    void trayAdd(const QIcon& icon, const QString& tooltip) override;
+    void trayAdd(const QIcon& icon, const QString& tooltip, QMenu* menu) override;
     void trayModify(const QIcon& icon, const QString& tooltip) override;
     void trayRemove() override;
     HotkeyResult grabHotkey(int keyCode) override;
     void releaseHotkey() override;
+    HotkeyResult bindDesktopHotkey(int keyCode, const QString& command) override;
     bool hasKeyFor(int keyCode) override;
     HotkeyResult grabKeyCombination(const KeyCombination& keys) override;
     void releaseKeyCombination();
+
+    // The activation token and startup id a later copy was started with:
+    // the next activation of a window uses them (empty ones change nothing).
+    void takeActivation(const QString& token, const QString& startupId);
 
 private:
     // The programs on PATH, for completion; read again when PATH changes.
@@ -74,9 +82,14 @@ private:
     const desktopentry::Menus menus_;
 
     std::unique_ptr<X11Desktop> x11_;
+    SessionLocker* locker_ = nullptr;
+    std::unique_ptr<DesktopIconSetting> icons_;
     QSystemTrayIcon* tray_ = nullptr;
+    // The icon's menu where the notification area shows it.
+    std::unique_ptr<QMenu> trayMenu_;
     // The pointer's position as last asked of the X server, kept until the
     // event loop runs again.
     std::optional<QPoint> cursor_;
     int hotkey_ = 0;
+    QString activationToken_;
 };

@@ -22,8 +22,9 @@ namespace {
 class LinkClaim : public InstanceClaim {
 public:
     explicit LinkClaim(const std::string& programFolder) : link_(programFolder) {}
-    Role claim(const std::vector<std::string>& words) override {
-        switch (link_.claim(words)) {
+    Role claim(const std::vector<std::string>& words,
+               const linkwire::Activation& activation) override {
+        switch (link_.claim(words, Claim::kPatience, activation)) {
             case linkclaim::Role::First:
                 return Role::First;
             case linkclaim::Role::Relayed:
@@ -39,7 +40,8 @@ public:
     std::string problem() const override { return link_.problem(); }
 
 private:
-    linkclaim::Claim link_;
+    using Claim = linkclaim::Claim;
+    Claim link_;
 };
 
 }  // namespace

@@ -13,7 +13,13 @@ namespace {
 class LinuxWindowSystem : public WindowSystem {
 public:
     LinuxWindowSystem() {
-        connect(&link_, &LinkServer::wordsReceived, this, &WindowSystem::wordsReceived);
+        connect(&link_, &LinkServer::wordsReceived, this,
+                [this](const QStringList& words, const QString& token, const QString& startupId) {
+                    // The words may call the window: it comes up with the
+                    // sender's right to take the focus.
+                    platform_.takeActivation(token, startupId);
+                    emit wordsReceived(words);
+                });
         // Before the tray icon asks for the session bus.
         sessionbus::keepFromStarting();
         // A signal to end is taken as the words of "brennomix /quit": a

@@ -1,7 +1,10 @@
 #include "platform/linux/qtdialogs.h"
 
+#include <QClipboard>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace {
@@ -12,15 +15,32 @@ QString titleOr(const QString& title) {
 QString shown(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
+
+// A message box whose text Ctrl+C copies, as message boxes of the system
+// the launcher comes from do: a message can be pasted into a report or a
+// search (Qt does this on Windows only).
+class CopyableBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->matches(QKeySequence::Copy)) {
+            QGuiApplication::clipboard()->setText(windowTitle() + u'\n' + text() + u'\n');
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+};
 }  // namespace
 
 void QtDialogs::message(const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::NoIcon, titleOr(title), shown(text), QMessageBox::Ok, owner_);
+    CopyableBox box(QMessageBox::NoIcon, titleOr(title), shown(text), QMessageBox::Ok, owner_);
     box.exec();
 }
 
 bool QtDialogs::question(const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::NoIcon, titleOr(title), shown(text),
+    CopyableBox box(QMessageBox::NoIcon, titleOr(title), shown(text),
                     QMessageBox::Yes | QMessageBox::No, owner_);
     return box.exec() == QMessageBox::Yes;
 }

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QList>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -71,6 +72,9 @@ struct X11Desktop::Impl : public QAbstractNativeEventFilter {
     // activation request that follows at once answers.
     xcb_timestamp_t inputTime = XCB_CURRENT_TIME;
     QElapsedTimer inputClock;
+    // Whether the window manager announces frames, and when that was read.
+    bool announcesFrames = false;
+    QElapsedTimer supportedRead;
 
     void noteInput(xcb_timestamp_t time) {
         inputTime = time;
@@ -168,42 +172,6 @@ struct X11Desktop::Impl : public QAbstractNativeEventFilter {
                 (e->state & relevant) == grabs[i].mods)
                 return i;
         return -1;
-    }
-
-    // Top-level windows of the desktop type: children of the root, or of a
-    // window manager's frame there.
-    std::vector<xcb_window_t> desktopWindows() {
-        std::vector<xcb_window_t> out;
-        const xcb_atom_t type = atom("_NET_WM_WINDOW_TYPE");
-        const xcb_atom_t desktop = atom("_NET_WM_WINDOW_TYPE_DESKTOP");
-        auto isDesktop = [&](xcb_window_t w) {
-            Freed<xcb_get_property_reply_t> r(xcb_get_property_reply(
-                conn, xcb_get_property(conn, 0, w, type, XCB_ATOM_ATOM, 0, 16), nullptr));
-            if (!r || r->format != 32) return false;
-            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(r.p));
-            const int n = xcb_get_property_value_length(r.p) / 4;
-            for (int i = 0; i < n; ++i)
-                if (atoms[i] == desktop) return true;
-            return false;
-        };
-        auto children = [&](xcb_window_t w) {
-            std::vector<xcb_window_t> c;
-            Freed<xcb_query_tree_reply_t> t(
-                xcb_query_tree_reply(conn, xcb_query_tree(conn, w), nullptr));
-            if (!t) return c;
-            const xcb_window_t* ws = xcb_query_tree_children(t.p);
-            c.assign(ws, ws + xcb_query_tree_children_length(t.p));
-            return c;
-        };
-        for (xcb_window_t top : children(root)) {
-            if (isDesktop(top)) {
-                out.push_back(top);
-                continue;
-            }
-            for (xcb_window_t inner : children(top))
-                if (isDesktop(inner)) out.push_back(inner);
-        }
-        return out;
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -318,16 +286,6 @@ void X11Desktop::ungrabCombination() {
     d->ungrab(d->grabs[1]);
 }
 
-void X11Desktop::setDesktopWindowsMapped(bool mapped) {
-    for (xcb_window_t w : d->desktopWindows()) {
-        if (mapped)
-            xcb_map_window(d->conn, w);
-        else
-            xcb_unmap_window(d->conn, w);
-    }
-    xcb_flush(d->conn);
-}
-
 void X11Desktop::skipTaskbar(QWidget* w) {
     const xcb_window_t window = xcb_window_t(w->winId());
     const xcb_atom_t state = d->atom("_NET_WM_STATE");
@@ -352,6 +310,23 @@ void X11Desktop::requestShowingDesktop() {
 
 std::optional<WId> X11Desktop::activeWindow() {
     return d->rootActiveWindow();
+}
+
+bool X11Desktop::announcesFrames() {
+    // Asked at each geometry rule: the answer holds for a second (a window
+    // manager that replaces another changes it).
+    if (d->supportedRead.isValid() && d->supportedRead.elapsed() < 1000) return d->announcesFrames;
+    d->supportedRead.start();
+    d->announcesFrames = false;
+    Freed<xcb_get_property_reply_t> r(xcb_get_property_reply(
+        d->conn,
+        xcb_get_property(d->conn, 0, d->root, d->atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024),
+        nullptr));
+    if (!r || r->format != 32) return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(r.p));
+    const int n = xcb_get_property_value_length(r.p) / 4;
+    d->announcesFrames = std::find(atoms, atoms + n, d->frameExtents) != atoms + n;
+    return d->announcesFrames;
 }
 
 std::optional<QMargins> X11Desktop::frameExtents(WId w) {
@@ -400,10 +375,46 @@ xcb_timestamp_t serverTimeNow() {
     return time;
 }
 
+// The time of the user's action a startup id carries ("..._TIME<n>").
+std::optional<xcb_timestamp_t> startupTime(const std::string& id) {
+    const size_t at = id.rfind("_TIME");
+    if (at == std::string::npos || at + 5 >= id.size()) return std::nullopt;
+    char* end = nullptr;
+    const unsigned long long t = std::strtoull(id.c_str() + at + 5, &end, 10);
+    if (*end != '\0' || t == 0 || t > 0xffffffffull) return std::nullopt;
+    return xcb_timestamp_t(t);
+}
+
 // An input event older than this did not call for the activation at hand.
 constexpr qint64 kInputAgeMs = 2000;
 
 }  // namespace
+
+void X11Desktop::takeStartupId(const std::string& id) {
+    if (const std::optional<xcb_timestamp_t> t = startupTime(id)) d->noteInput(*t);
+    // "remove: ID=<id>", quoted, sent to the root in pieces of 20 bytes,
+    // the first of type _NET_STARTUP_INFO_BEGIN.
+    std::string text = "remove: ID=\"";
+    for (char c : id) {
+        if (c == '"' || c == '\\') text += '\\';
+        text += c;
+    }
+    text += '"';
+    text += '\0';
+    const xcb_atom_t begin = d->atom("_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t more = d->atom("_NET_STARTUP_INFO");
+    for (size_t at = 0; at < text.size(); at += 20) {
+        xcb_client_message_event_t m{};
+        m.response_type = XCB_CLIENT_MESSAGE;
+        m.format = 8;
+        m.window = d->root;
+        m.type = at == 0 ? begin : more;
+        std::memcpy(m.data.data8, text.data() + at, std::min<size_t>(20, text.size() - at));
+        xcb_send_event(d->conn, 0, d->root, XCB_EVENT_MASK_PROPERTY_CHANGE,
+                       reinterpret_cast<const char*>(&m));
+    }
+    xcb_flush(d->conn);
+}
 
 bool X11Desktop::requestActivation(QWidget* w) {
     const std::optional<WId> active = d->rootActiveWindow();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 // What the launcher asks of an X11 desktop directly: the global Super+key
 // grab on the root window, activation through the window manager, and word
@@ -30,9 +31,6 @@ public:
     Grab grabCombination(unsigned keysym, bool shift, bool ctrl, bool alt, bool super);
     void ungrabCombination();
 
-    // Maps (shows) or unmaps (hides) every window of the desktop type
-    // (_NET_WM_WINDOW_TYPE_DESKTOP), the windows that hold the icons.
-    void setDesktopWindowsMapped(bool mapped);
     // Adds _NET_WM_STATE_SKIP_TASKBAR and _SKIP_PAGER to the state of the
     // unmapped window `w`, which the window manager reads when it maps it.
     void skipTaskbar(QWidget* w);
@@ -42,6 +40,11 @@ public:
     // Asks the window manager to raise and focus `w` as a user action.
     // False when no window manager answers such requests.
     bool requestActivation(QWidget* w);
+    // The startup notification id a later copy was started with: the
+    // launch it names is over (the desktop stops its busy feedback), and
+    // the time of the user's action in it ("_TIME<n>") is the time the
+    // next activation request carries.
+    void takeStartupId(const std::string& id);
     // The window manager's active window; none when no window manager
     // tells.
     std::optional<WId> activeWindow();
@@ -49,6 +52,9 @@ public:
     // in device pixels, as it announces it (_NET_FRAME_EXTENTS); none when
     // it has not said.
     std::optional<QMargins> frameExtents(WId w);
+    // True when the window manager says it announces frames
+    // (_NET_FRAME_EXTENTS in _NET_SUPPORTED).
+    bool announcesFrames();
 
     // The grabbed key went down (not by key repeat).
     std::function<void()> onHotkey;

@@ -45,16 +45,19 @@ public:
     void setTopmost(QWidget*, bool) override {}
     void keepOutOfTaskbar(QWidget*) override {}
     QMargins frameMargins(QWidget*) override { return QMargins(); }
-    void setDesktopIconsShown(bool) override {}
+    bool setDesktopIconsShown(bool) override { return false; }
     void showDesktop() override {}
-    bool lockSession() override { return false; }
+    void lockSession(std::function<void(bool)> done) override { done(false); }
     void setClipboardText(const QString&) override {}
     bool trayAvailable() override { return false; }
-    void trayAdd(const QIcon&, const QString&) override {}
+    void trayAdd(const QIcon&, const QString&, QMenu*) override {}
     void trayModify(const QIcon&, const QString&) override {}
     void trayRemove() override {}
     HotkeyResult grabHotkey(int) override { return HotkeyResult::Unavailable; }
     void releaseHotkey() override {}
+    HotkeyResult bindDesktopHotkey(int, const QString&) override {
+        return HotkeyResult::Unavailable;
+    }
     bool hasKeyFor(int) override { return false; }
     HotkeyResult grabKeyCombination(const KeyCombination&) override {
         return HotkeyResult::Unavailable;

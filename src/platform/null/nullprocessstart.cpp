@@ -14,7 +14,9 @@ std::string executableFolder() {
 namespace {
 class NoClaim : public InstanceClaim {
 public:
-    Role claim(const std::vector<std::string>&) override { return Role::Alone; }
+    Role claim(const std::vector<std::string>&, const linkwire::Activation&) override {
+        return Role::Alone;
+    }
     std::string address() const override { return {}; }
     std::string problem() const override { return {}; }
 };
