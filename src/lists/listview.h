@@ -38,6 +38,8 @@ public:
     int ColumnWidth(int c) const { return widths_[size_t(c - 1)]; }
     void SetColumnWidth(int c, int twips);
 
+    // The mode's colour (or the system window colour), as the program
+    // set it; what is drawn depends on the desktop's palette.
     std::uint32_t BackColor() const { return backColor_; }
     void SetBackColor(std::uint32_t color);
 
@@ -71,12 +73,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void updateGeometries() override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void applyColumnWidths();
+    void drawBackColor();
     void mouseEvent(QMouseEvent* e, const std::function<void(int, int, float, float)>& handler,
                     bool released);
 

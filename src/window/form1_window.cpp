@@ -160,7 +160,6 @@ void Form1::Form_Resize() {
     if (f.pointSizeF() != dpi * (1 / 6.0 - 1 / 13.5)) {
         f.setPointSizeF(dpi * (1 / 6.0 - 1 / 13.5));
         List1->setFont(f);
-        List1->ListItems().SetFont(f);
     }
     const int row = TwipsToPixels(240, true);
     List1->SetRowHeight(row);
