@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QIcon>
-#include <QMargins>
+#include <QMarginsF>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -128,8 +128,11 @@ public:
     // pagers.
     virtual void keepOutOfTaskbar(QWidget* w) = 0;
     // The window manager's decoration around the shown window `w`, in
-    // pixels; null while it is not known (not framed yet, or hidden).
-    virtual QMargins frameMargins(QWidget* w) = 0;
+    // logical pixels like the window's own geometry: fractions where the
+    // screen's pixels are smaller than logical ones (a scale factor of 2
+    // and a frame 5 pixels wide give 2.5). Null while it is not known (not
+    // framed yet, or hidden).
+    virtual QMarginsF frameMargins(QWidget* w) = 0;
 
     // ---- the desktop ----
 
@@ -182,4 +185,7 @@ signals:
     // The window manager framed `w` or changed its frame: frameMargins(w)
     // may answer differently now.
     void windowFrameChanged(QWidget* w);
+    // A screen's logical resolution changed: screenDpiX and screenDpiY may
+    // answer differently now.
+    void screenDpiChanged();
 };

@@ -105,6 +105,20 @@ e2e_start_x() {
     return 1
 }
 
+# xfwm4, Xfce's window manager, in place of openbox: for what window
+# managers do differently (placing and framing windows, keeping windows
+# out of panels).
+e2e_start_xfwm4() {
+    xfwm4 --replace --compositor=off >"$E2E_TMP/xfwm4.log" 2>&1 &
+    E2E_PIDS="$E2E_PIDS $!"
+    xfwm4_runs() {
+        local check
+        check=$(xprop -root _NET_SUPPORTING_WM_CHECK | sed -n 's/.*window id # //p')
+        [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME | grep -q '"Xfwm4"'
+    }
+    e2e_wait 15 xfwm4_runs || e2e_fail "xfwm4 did not take over: $(cat "$E2E_TMP/xfwm4.log")"
+}
+
 # A tray host at the bottom edge, for the notification-area icon.
 e2e_start_tray() {
     trayer --edge bottom --align right --widthtype pixel --width 120 --heighttype pixel \

@@ -208,8 +208,8 @@ void FakePlatform::setTopmost(QWidget*, bool on) {
     calls << QStringLiteral("setTopmost|%1").arg(on ? 1 : 0);
 }
 
-QMargins FakePlatform::frameMargins(QWidget* w) {
-    return w->isVisible() ? frame : QMargins();
+QMarginsF FakePlatform::frameMargins(QWidget* w) {
+    return w->isVisible() ? frame : QMarginsF();
 }
 
 void FakePlatform::setClipboardText(const QString& text) {

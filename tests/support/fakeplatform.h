@@ -45,7 +45,7 @@ public:
     bool lockResult = true;
     bool active = false;
     // The window manager's frame around a shown window; null = not framed.
-    QMargins frame;
+    QMarginsF frame;
 
     // readShortcut answers by path; a path not listed cannot be read.
     QMap<QString, Shortcut> shortcuts;
@@ -91,7 +91,7 @@ public:
     bool isForegroundWindow(QWidget* w) override;
     void setTopmost(QWidget* w, bool on) override;
     void keepOutOfTaskbar(QWidget* w) override;
-    QMargins frameMargins(QWidget* w) override;
+    QMarginsF frameMargins(QWidget* w) override;
     void setDesktopIconsShown(bool shown) override;
     void showDesktop() override;
     bool lockSession() override;

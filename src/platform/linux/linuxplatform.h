@@ -48,7 +48,7 @@ public:
     bool isForegroundWindow(QWidget* w) override;
     void setTopmost(QWidget* w, bool on) override;
     void keepOutOfTaskbar(QWidget* w) override;
-    QMargins frameMargins(QWidget* w) override;
+    QMarginsF frameMargins(QWidget* w) override;
     void setDesktopIconsShown(bool shown) override;
     void showDesktop() override;
     bool lockSession() override;

@@ -43,7 +43,7 @@ public:
     bool isForegroundWindow(QWidget*) override { return false; }
     void setTopmost(QWidget*, bool) override {}
     void keepOutOfTaskbar(QWidget*) override {}
-    QMargins frameMargins(QWidget*) override { return QMargins(); }
+    QMarginsF frameMargins(QWidget*) override { return QMarginsF(); }
     void setDesktopIconsShown(bool) override {}
     void showDesktop() override {}
     bool lockSession() override { return false; }
