@@ -201,7 +201,9 @@ e2e_dismiss_message() {
 e2e_keys() {
     w=$1
     shift
-    xdotool windowactivate --sync "$w" >/dev/null 2>&1 || true
+    # A window that cannot be activated (hidden meanwhile) must not hang the
+    # test: the key then goes where the focus is, and the test's checks say.
+    timeout 5 xdotool windowactivate --sync "$w" >/dev/null 2>&1 || true
     xdotool key --clearmodifiers "$@"
 }
 
