@@ -124,9 +124,11 @@ public:
     // may know before the application does).
     virtual bool isForegroundWindow(QWidget* w) = 0;
     virtual void setTopmost(QWidget* w, bool on) = 0;
-    // Asks that the not yet shown window `w` be left out of task bars and
-    // pagers.
-    virtual void keepOutOfTaskbar(QWidget* w) = 0;
+    // Asks that the not yet shown window `w` be a strip at the screen's
+    // edge, as a panel is: where it is put, over panels, never framed,
+    // moved or kept out of the panels' room by the window manager, and left
+    // out of task bars and pagers.
+    virtual void keepAtScreenEdge(QWidget* w) = 0;
     // The window manager's decoration around the shown window `w`, in
     // logical pixels like the window's own geometry: fractions where the
     // screen's pixels are smaller than logical ones (a scale factor of 2

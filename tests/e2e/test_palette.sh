@@ -27,7 +27,7 @@ qt6ct_scheme() {
 measure() {
     local x y w h out
     read -r x y w h <<<"$(e2e_frame_geometry "$win")" || return 1
-    out=$("$INKCONTRAST" "$x" "$y" "$w" "$h") || return 1
+    out=$(timeout 10 "$INKCONTRAST" "$x" "$y" "$w" "$h") || return 1
     LIST=$(sed -n 's/^list #//p' <<<"$out")
     ROWS=$(sed -n 's/^row //p' <<<"$out")
 }
@@ -91,7 +91,7 @@ every_mode dark
 # Back to a light palette while the file search shows: its green is drawn
 # for the new palette.
 qt6ct_scheme simple
-e2e_wait 15 sh -c "\"$INKCONTRAST\" $(e2e_frame_geometry "$win") | grep -qx 'list #c0ffc0'" ||
-    e2e_fail "the light palette was not taken up: $("$INKCONTRAST" $(e2e_frame_geometry "$win") | head -n 1)"
+e2e_wait 15 sh -c "timeout 10 \"$INKCONTRAST\" $(e2e_frame_geometry "$win") | grep -qx 'list #c0ffc0'" ||
+    e2e_fail "the light palette was not taken up: $(timeout 10 "$INKCONTRAST" $(e2e_frame_geometry "$win") | head -n 1)"
 mode_reads "light again, file search" 2 green
 e2e_pass

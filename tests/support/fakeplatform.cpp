@@ -158,8 +158,8 @@ void FakePlatform::releaseKeyCombination() {
     calls << QStringLiteral("releaseKeyCombination");
 }
 
-void FakePlatform::keepOutOfTaskbar(QWidget*) {
-    calls << QStringLiteral("keepOutOfTaskbar");
+void FakePlatform::keepAtScreenEdge(QWidget*) {
+    calls << QStringLiteral("keepAtScreenEdge");
 }
 
 void FakePlatform::raisePriority() {

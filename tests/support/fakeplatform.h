@@ -90,7 +90,7 @@ public:
     bool activateWindow(QWidget* w) override;
     bool isForegroundWindow(QWidget* w) override;
     void setTopmost(QWidget* w, bool on) override;
-    void keepOutOfTaskbar(QWidget* w) override;
+    void keepAtScreenEdge(QWidget* w) override;
     QMarginsF frameMargins(QWidget* w) override;
     void setDesktopIconsShown(bool shown) override;
     void showDesktop() override;

@@ -85,8 +85,8 @@ void LinuxPlatform::setDesktopIconsShown(bool shown) {
     if (x11_) x11_->setDesktopWindowsMapped(shown);
 }
 
-void LinuxPlatform::keepOutOfTaskbar(QWidget* w) {
-    if (x11_) x11_->skipTaskbar(w);
+void LinuxPlatform::keepAtScreenEdge(QWidget* w) {
+    if (x11_) x11_->makeDock(w);
 }
 
 void LinuxPlatform::showDesktop() {

@@ -42,7 +42,7 @@ public:
     bool activateWindow(QWidget*) override { return false; }
     bool isForegroundWindow(QWidget*) override { return false; }
     void setTopmost(QWidget*, bool) override {}
-    void keepOutOfTaskbar(QWidget*) override {}
+    void keepAtScreenEdge(QWidget*) override {}
     QMarginsF frameMargins(QWidget*) override { return QMarginsF(); }
     void setDesktopIconsShown(bool) override {}
     void showDesktop() override {}
