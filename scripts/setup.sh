@@ -6,8 +6,11 @@ set -eu
 PACKAGES="cmake ninja-build g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev \
 libx11-dev libxcb1-dev xvfb openbox trayer xdotool x11-utils clang-format \
 qt6-svg-dev hicolor-icon-theme"
-# The look tests: a dark desktop palette as Xfce gives Qt programs theirs.
+# A dark desktop palette, the way Xfce gives Qt programs theirs.
 PACKAGES="$PACKAGES qt6ct"
+# Xfce's window manager, beside openbox: window managers place, frame and
+# stack windows each their own way.
+PACKAGES="$PACKAGES xfwm4"
 # Installing and packaging, and the checks of both: validators for the menu
 # entry, the AppStream metadata and the manual page; dpkg-shlibdeps (with
 # file) for the package's dependencies.
