@@ -10,15 +10,14 @@ printf 'one\tone.exe\r\n' >"$BRENNOMIX_HOME/Brennomix.ini"
 printf 'Desktop\r\nHotkey=\r\nWindow2mouse=0\r\nHover select=0\r\nHide when recalled=0\r\nUse page up/down as arrows=0\r\nSideBar=1\r\nAuto Show/Hide=1\r\nQuickSearch=0\r\nEditor=\r\n' \
     >"$BRENNOMIX_HOME/Brennomix.cfg"
 
-# A panel along the top edge, 26 pixels high, kept free by the work area;
-# it also holds the tray. It covers the right end of the top strip.
+# A panel along the top edge, 26 pixels high, kept free by the work area.
+# It covers the right end of the top strip.
 top_panel() {
-    trayer --edge top --align right --widthtype pixel --width 200 --heighttype pixel \
-        --height 26 --transparent false --tint 0x303030 --SetDockType true \
-        --SetPartialStrut true >"$E2E_TMP/panel.log" 2>&1 &
+    "$TOPPANEL" 200 26 >"$E2E_TMP/panel.log" 2>&1 &
     E2E_PIDS="$E2E_PIDS $!"
     panel_kept_free() { [ "$(e2e_work_area | cut -d' ' -f2)" = 26 ]; }
-    e2e_wait 10 panel_kept_free || e2e_fail "no top panel: work area $(e2e_work_area)"
+    e2e_wait 10 panel_kept_free ||
+        e2e_fail "no top panel: work area $(e2e_work_area); $(cat "$E2E_TMP/panel.log")"
 }
 
 strip() { xdotool search --onlyvisible --name '^Brennomix sidebar$' 2>/dev/null | head -n 1; }
@@ -65,6 +64,8 @@ edges() {
     e2e_wait_exit "$E2E_LAUNCHER" 10
 }
 
+# The tray, for the launcher to hide in.
+e2e_start_tray
 top_panel
 edges openbox
 e2e_start_xfwm4
