@@ -13,6 +13,8 @@ qt6-svg-dev hicolor-icon-theme"
 # launcher's messages.
 PACKAGES="$PACKAGES qt6-wayland xfwm4 xfce4-panel xfdesktop4 xfconf dbus-daemon weston xwayland \
 xclip"
+# A dark desktop palette, the way Xfce gives Qt programs theirs.
+PACKAGES="$PACKAGES qt6ct"
 # Installing and packaging, and the checks of both: validators for the menu
 # entry, the AppStream metadata and the manual page (man-db and mandoc);
 # dpkg-shlibdeps (with file) for the package's dependencies, and lintian for

@@ -49,6 +49,7 @@ Form1::Form1(Platform& platform, Dialogs& dialogs, const QString& programFolder,
     connect(&plat_, &Platform::windowFrameChanged, this, [this](QWidget* w) {
         if (w == this) Form_Resize();
     });
+    connect(&plat_, &Platform::screenDpiChanged, this, &Form1::ScreenDpiChanged);
     // A program the desktop could not start is reported, never lost silently.
     connect(&plat_, &Platform::programNotStarted, this,
             [this](const QString& text) { dlg_.message(text); });

@@ -317,6 +317,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -437,10 +438,12 @@ private:
     bool hotkeyWorks_ = false;
     bool recallTold_ = false;
     QRect clientRect() const;
+    placement::Rect outerTwips() const;
     void readWorkArea();
     void placeClient(const QRect& r);
     void placeOuter(int left, int top, int width, int height);
     bool AdoptFrame();
+    void ScreenDpiChanged();
     void FitGeometry();
     void PlaceDateLine();
     bool startedUp_ = false;

@@ -1,5 +1,6 @@
 #include "lists/contrast.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace contrast {
@@ -59,12 +60,40 @@ double ratio(std::uint32_t a, std::uint32_t b) {
 std::uint32_t readable(std::uint32_t text, std::uint32_t background) {
     text &= 0xFFFFFFu;
     if (ratio(text, background) >= kReadable) return text;
-    // A background darker than the middle grey (by luminance) takes light text.
-    const bool dark = ratio(background, 0) < ratio(background, 0xFFFFFFu);
+    const bool dark = isDark(background);
     const int first = dark ? 255 : 0, second = dark ? 0 : 255;
     std::uint32_t out = text;
     if (towards(text, background, first, out) || towards(text, background, second, out)) return out;
     return ratio(0xFFFFFFu, background) >= ratio(0, background) ? 0xFFFFFFu : 0u;
+}
+
+bool isDark(std::uint32_t background) {
+    return ratio(background, 0) < ratio(background, 0xFFFFFFu);
+}
+
+std::uint32_t modeShade(std::uint32_t mode, std::uint32_t base, std::uint32_t text) {
+    mode &= 0xFFFFFFu;
+    if (!isDark(base)) return mode;
+    // As far above the dark list as the mode stands below a white one...
+    double target = (luminance(base) + 0.05) * ratio(mode, 0xFFFFFFu) - 0.05;
+    // ...and dark enough for the palette's text.
+    target = std::min(target, (luminance(text) + 0.05) / kReadable - 0.05);
+    // The mode colour shifted by `by` on every channel, clipped to 0..255:
+    // its luminance grows with `by`.
+    auto shifted = [mode](int by) {
+        int c[3];
+        for (int i = 0; i < 3; ++i) c[i] = std::clamp(channel(mode, 8 * i) + by, 0, 255);
+        return value(c[0], c[1], c[2]);
+    };
+    int lo = -255, hi = 0;  // shifted(lo) is black: at or below any target
+    while (lo < hi) {
+        const int mid = lo + (hi - lo + 1) / 2;
+        if (luminance(shifted(mid)) <= target)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return shifted(lo);
 }
 
 }  // namespace contrast

@@ -1,5 +1,6 @@
 #include "lists/listview.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -8,6 +9,7 @@
 #include <cmath>
 
 #include "app/shownrows.h"
+#include "lists/contrast.h"
 #include "run/keycodes.h"
 
 namespace {
@@ -48,7 +50,7 @@ ListView::ListView(QWidget* parent) : QTreeView(parent) {
     header()->setSectionsMovable(false);
     widths_.fill(0);
     applyColumnWidths();
-    model_.SetBackground(palette().color(QPalette::Base));
+    drawBackColor();
 }
 
 void ListView::Follow(ShownRows& shown) {
@@ -99,12 +101,29 @@ void ListView::applyColumnWidths() {
 
 void ListView::SetBackColor(std::uint32_t color) {
     backColor_ = color;
-    QPalette pal = palette();
-    if (color == kSystemWindowColor)
-        pal.setColor(QPalette::Base, QPalette().color(QPalette::Base));
-    else
-        pal.setColor(QPalette::Base, colorFromValue(color));
-    setPalette(pal);
+    drawBackColor();
+}
+
+// The background is drawn for the palette in effect: a mode's own colour on
+// a light palette, a dark shade of it on a dark one. The rows' text, the
+// palette's or the entries' own colours, is drawn legibly on it.
+void ListView::drawBackColor() {
+    const QPalette desktop = QApplication::palette(this);
+    const QColor base = desktop.color(QPalette::Base), text = desktop.color(QPalette::Text);
+    const QColor drawn = backColor_ == kSystemWindowColor
+                             ? base
+                             : colorFromValue(contrast::modeShade(backColor_, valueFromColor(base),
+                                                                  valueFromColor(text)));
+    model_.SetDefaultTextColor(text);
+    model_.SetBackground(drawn);
+    // The area below the rows is the viewport's: a theme that hands every
+    // widget its palette gives the viewport one of its own.
+    for (QWidget* w : {static_cast<QWidget*>(this), viewport()}) {
+        if (w->palette().color(QPalette::Base) == drawn) continue;
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Base, drawn);
+        w->setPalette(pal);
+    }
 }
 
 void ListView::SetTwipsPerPixel(double x, double y) {
@@ -215,11 +234,29 @@ void ListView::mouseDoubleClickEvent(QMouseEvent* e) {
     e->accept();
 }
 
-// The rows' colours are drawn legible on whatever background the view now
-// has: a search colour, or a dark theme's window colour.
+// The desktop's palette or font changed while the program runs: the list
+// is drawn in the new ones at once.
 void ListView::changeEvent(QEvent* e) {
     QTreeView::changeEvent(e);
-    if (e->type() == QEvent::PaletteChange) model_.SetBackground(palette().color(QPalette::Base));
+    if (e->type() == QEvent::PaletteChange) drawBackColor();
+    if (e->type() == QEvent::FontChange) {
+        model_.SetFont(font());
+        scheduleDelayedItemsLayout();
+    }
+}
+
+bool ListView::viewportEvent(QEvent* e) {
+    const bool done = QTreeView::viewportEvent(e);
+    if (e->type() == QEvent::PaletteChange) drawBackColor();
+    return done;
+}
+
+bool ListView::event(QEvent* e) {
+    const bool done = QTreeView::event(e);
+    // A new palette whose list background alone changed leaves the view's
+    // own palette as it was: no change event follows.
+    if (e->type() == QEvent::ApplicationPaletteChange) drawBackColor();
+    return done;
 }
 
 // The view walks every row when it lays them out. Left to itself it does

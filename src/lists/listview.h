@@ -40,6 +40,8 @@ public:
     int ColumnWidth(int c) const { return widths_[size_t(c - 1)]; }
     void SetColumnWidth(int c, int twips);
 
+    // The mode's colour (or the system window colour), as the program
+    // set it; what is drawn depends on the desktop's palette.
     std::uint32_t BackColor() const { return backColor_; }
     void SetBackColor(std::uint32_t color);
 
@@ -73,6 +75,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
     void updateGeometries() override;
 
 private:
@@ -81,6 +85,7 @@ private:
     void drawCurrent();
     // The user moved the current row with the view's own keys or a click.
     void reportCurrent();
+    void drawBackColor();
     void mouseEvent(QMouseEvent* e, const std::function<void(int, int, float, float)>& handler,
                     bool released);
 

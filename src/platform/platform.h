@@ -53,4 +53,7 @@ signals:
     // The window manager framed `w` or changed its frame: frameMargins(w)
     // may answer differently now.
     void windowFrameChanged(QWidget* w);
+    // A screen's logical resolution changed: screenDpiX and screenDpiY may
+    // answer differently now.
+    void screenDpiChanged();
 };

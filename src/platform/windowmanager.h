@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QMargins>
+#include <QMarginsF>
 
 class QWidget;
 
@@ -16,10 +16,15 @@ public:
     // may know before the application does).
     virtual bool isForegroundWindow(QWidget* w) = 0;
     virtual void setTopmost(QWidget* w, bool on) = 0;
-    // Asks that the not yet shown window `w` be left out of task bars and
-    // pagers.
-    virtual void keepOutOfTaskbar(QWidget* w) = 0;
+    // Asks that the not yet shown window `w` be a strip at the screen's
+    // edge, as a panel is: where it is put, over panels, never framed,
+    // moved or kept out of the panels' room by the window manager, and left
+    // out of task bars and pagers.
+    virtual void keepAtScreenEdge(QWidget* w) = 0;
     // The window manager's decoration around the shown window `w`, in
-    // pixels; null while it is not known (not framed yet, or hidden).
-    virtual QMargins frameMargins(QWidget* w) = 0;
+    // logical pixels like the window's own geometry: fractions where the
+    // screen's pixels are smaller than logical ones (a scale factor of 2
+    // and a frame 5 pixels wide give 2.5). Null while it is not known (not
+    // framed yet, or hidden).
+    virtual QMarginsF frameMargins(QWidget* w) = 0;
 };

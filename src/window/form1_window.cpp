@@ -1,3 +1,5 @@
+#include <QEvent>
+
 #include "app/form1.h"
 #include "platform/platform.h"
 #include "window/placement.h"
@@ -8,9 +10,6 @@ namespace {
 constexpr double kTwipsPerInch = 1440.0;
 bool normalState(const QWidget* w) {
     return !(w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
-}
-placement::Rect outer(const Form1& f) {
-    return {f.Left(), f.Top(), f.Width(), f.Height()};
 }
 }  // namespace
 
@@ -46,23 +45,22 @@ void Form1::GetDesktopRectt(int& Left, int& Top, int& Width, int& Height, bool R
 // the window manager has framed the window its frame is taken to be the
 // one seen last (none at first); AdoptFrame puts right what was placed
 // with a frame that turned out different.
+placement::Rect Form1::outerTwips() const {
+    Form1& self = const_cast<Form1&>(*this);
+    return placement::outerRect(clientRect(), placement_.frame(), self.TwipsPerPixelX(),
+                                self.TwipsPerPixelY());
+}
 int Form1::Left() const {
-    return roundTwips((clientRect().x() - placement_.frame().left()) *
-                      const_cast<Form1*>(this)->TwipsPerPixelX());
+    return outerTwips().left;
 }
 int Form1::Top() const {
-    return roundTwips((clientRect().y() - placement_.frame().top()) *
-                      const_cast<Form1*>(this)->TwipsPerPixelY());
+    return outerTwips().top;
 }
 int Form1::Width() const {
-    return roundTwips(
-        (clientRect().width() + placement_.frame().left() + placement_.frame().right()) *
-        const_cast<Form1*>(this)->TwipsPerPixelX());
+    return outerTwips().width;
 }
 int Form1::Height() const {
-    return roundTwips(
-        (clientRect().height() + placement_.frame().top() + placement_.frame().bottom()) *
-        const_cast<Form1*>(this)->TwipsPerPixelY());
+    return outerTwips().height;
 }
 int Form1::ScaleHeight() const {
     return roundTwips(clientRect().height() * const_cast<Form1*>(this)->TwipsPerPixelY());
@@ -96,51 +94,46 @@ void Form1::readWorkArea() {
 }
 
 void Form1::SetLeft(int twips) {
-    const QRect c = clientRect();
-    placeClient(QRect(
-        QPoint(roundTwips(twips / TwipsPerPixelX()) + placement_.frame().left(), c.y()), c.size()));
+    const placement::Rect o = outerTwips();
+    placeOuter(twips, o.top, o.width, o.height);
 }
 
 void Form1::SetTop(int twips) {
-    const QRect c = clientRect();
-    placeClient(QRect(
-        QPoint(c.x(), roundTwips(twips / TwipsPerPixelY()) + placement_.frame().top()), c.size()));
+    const placement::Rect o = outerTwips();
+    placeOuter(o.left, twips, o.width, o.height);
 }
 
 void Form1::SetWidth(int twips) {
-    const QRect c = clientRect();
-    const int frame = placement_.frame().left() + placement_.frame().right();
-    placeClient(QRect(
-        c.topLeft(), QSize(std::max(1, roundTwips(twips / TwipsPerPixelX()) - frame), c.height())));
+    const placement::Rect o = outerTwips();
+    placeOuter(o.left, o.top, twips, o.height);
 }
 
 void Form1::SetHeight(int twips) {
-    const QRect c = clientRect();
-    const int frame = placement_.frame().top() + placement_.frame().bottom();
-    placeClient(QRect(c.topLeft(),
-                      QSize(c.width(), std::max(1, roundTwips(twips / TwipsPerPixelY()) - frame))));
+    const placement::Rect o = outerTwips();
+    placeOuter(o.left, o.top, o.width, twips);
 }
 
 // One request for a whole outer rectangle, rather than one per edge.
 void Form1::placeOuter(int left, int top, int width, int height) {
-    const double tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
-    const int x = roundTwips(left / tx), y = roundTwips(top / ty);
-    const int w = std::max(
-        1, roundTwips(width / tx) - placement_.frame().left() - placement_.frame().right());
-    const int h = std::max(
-        1, roundTwips(height / ty) - placement_.frame().top() - placement_.frame().bottom());
-    placeClient(QRect(x + placement_.frame().left(), y + placement_.frame().top(), w, h));
+    placement_.setOuter({left, top, width, height});
+    placeClient(placement::clientRect({left, top, width, height}, placement_.frame(),
+                                      TwipsPerPixelX(), TwipsPerPixelY()));
 }
 
 bool Form1::AdoptFrame() {
     if (!isVisible()) return false;
-    const QMargins m = plat_.frameMargins(this);
+    const QMarginsF m = plat_.frameMargins(this);
     if (m.isNull() || m == placement_.frame()) return false;
     // Keep the outer rectangle the rules chose; then size the client area
-    // again where a rule is about the client area.
-    const QRect outer = clientRect().marginsAdded(placement_.frame());
+    // again where a rule is about the client area. While a request is
+    // under way that is the request: a window manager framing the window
+    // may report it meanwhile where it is not (xfwm4 reports a client just
+    // framed a frame's width up and left).
+    const QRect client = placement_.pending(plat_.uptimeMs()).value_or(clientRect());
+    const placement::Rect outer =
+        placement::outerRect(client, placement_.frame(), TwipsPerPixelX(), TwipsPerPixelY());
     placement_.setFrame(m);
-    placeClient(outer.marginsRemoved(m));
+    placeOuter(outer.left, outer.top, outer.width, outer.height);
     if (placement_.fitted()) FitGeometry();
     return true;
 }
@@ -160,14 +153,13 @@ void Form1::Form_Resize() {
     if (f.pointSizeF() != dpi * (1 / 6.0 - 1 / 13.5)) {
         f.setPointSizeF(dpi * (1 / 6.0 - 1 / 13.5));
         List1->setFont(f);
-        List1->ListItems().SetFont(f);
     }
     const int row = TwipsToPixels(240, true);
     List1->SetRowHeight(row);
     Label2->SetRows(row, List1->y() + List1->viewport()->y() - Label2->y());
 
     if (!config_.window2Mouse && normalState(this) && Readiness() < 1) {
-        const QPoint corner = placement::bottomRight(outer(*this), placement_.work());
+        const QPoint corner = placement::bottomRight(outerTwips(), placement_.work());
         placeOuter(corner.x(), corner.y(), Width(), Height());
     }
     if (normalState(this)) {
@@ -183,6 +175,32 @@ void Form1::Form_Resize() {
         PlaceDateLine();
         CheckListOverflow();
     }
+}
+
+// The screen's resolution changed under the running launcher: the window
+// keeps its size in twips and its place on the work area (the corner, or
+// where it stands under the pointer rule), and its list's font and rows
+// follow the new resolution.
+void Form1::ScreenDpiChanged() {
+    readWorkArea();
+    const placement::Rect& asked = placement_.outer();
+    const placement::Rect size{0, 0, asked.width > 0 ? asked.width : Width(),
+                               asked.height > 0 ? asked.height : Height()};
+    const QPoint at = config_.window2Mouse
+                          ? placement::underPointer(clientRect().center(), TwipsPerPixelX(),
+                                                    TwipsPerPixelY(), size, placement_.work())
+                          : placement::bottomRight(size, placement_.work());
+    placeOuter(at.x(), at.y(), size.width, size.height);
+    Form_Resize();
+    if (placement_.fitted()) FitGeometry();
+    if (config_.sidebarPosition > 0 && SidebarShown()) sidebarSet();
+}
+
+void Form1::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // The date line is as high as its font; before the first tick the
+    // fitting lays it out anyway.
+    if (e->type() == QEvent::FontChange && startedUp_) PlaceDateLine();
 }
 
 void Form1::PlaceDateLine() {
@@ -238,7 +256,7 @@ void Form1::FitWindowToList() {
 }
 
 void Form1::GrowForNewEntry() {
-    const placement::Rect now = outer(*this);
+    const placement::Rect now = outerTwips();
     const placement::Rect grown = placement::grownForNewEntry(now, model_.shown().count());
     if (grown == now) return;
     placeOuter(grown.left, grown.top, grown.width, grown.height);
@@ -278,7 +296,7 @@ void Form1::myShowWin() {
 void Form1::MoveWindowToMouse() {
     if (!normalState(this)) return;
     const QPoint at = placement::underPointer(plat_.cursorPos(), TwipsPerPixelX(), TwipsPerPixelY(),
-                                              outer(*this), placement_.work());
+                                              outerTwips(), placement_.work());
     placeOuter(at.x(), at.y(), Width(), Height());
 }
 

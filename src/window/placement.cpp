@@ -17,6 +17,39 @@ Rect workAreaTwips(const QRect& pixels, double twipsPerPixelX, double twipsPerPi
             roundTwips(pixels.height() * twipsPerPixelY)};
 }
 
+Rect outerRect(const QRect& client, const QMarginsF& frame, double twipsPerPixelX,
+               double twipsPerPixelY) {
+    const double left = client.x() - frame.left(), top = client.y() - frame.top();
+    const double right = client.x() + client.width() + frame.right();
+    const double bottom = client.y() + client.height() + frame.bottom();
+    return {roundTwips(left * twipsPerPixelX), roundTwips(top * twipsPerPixelY),
+            roundTwips((right - left) * twipsPerPixelX),
+            roundTwips((bottom - top) * twipsPerPixelY)};
+}
+
+namespace {
+// Twips and frames give pixels a little off the half they stand for; this
+// much either side of a half counts as a half.
+constexpr double kHalfSlack = 0.1;
+// `v` pixels to the nearest whole pixel, halves down.
+int halfDown(double v) {
+    return int(std::ceil(v - 0.5 - kHalfSlack));
+}
+}  // namespace
+
+QRect clientRect(const Rect& outer, const QMarginsF& frame, double twipsPerPixelX,
+                 double twipsPerPixelY) {
+    const int width =
+        std::max(1, halfDown(outer.width / twipsPerPixelX - frame.left() - frame.right()));
+    const int height =
+        std::max(1, halfDown(outer.height / twipsPerPixelY - frame.top() - frame.bottom()));
+    // Placed by its right and bottom edges, which the rules put on the work
+    // area's edges.
+    const int right = halfDown(outer.right() / twipsPerPixelX - frame.right());
+    const int bottom = halfDown(outer.bottom() / twipsPerPixelY - frame.bottom());
+    return {right - width, bottom - height, width, height};
+}
+
 QPoint underPointer(const QPoint& pointerPixels, double twipsPerPixelX, double twipsPerPixelY,
                     const Rect& window, const Rect& work) {
     int top = roundTwips(pointerPixels.y() * twipsPerPixelY - window.height / 2.0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMarginsF>
 #include <QPoint>
 #include <QRect>
 
@@ -26,6 +27,21 @@ int roundTwips(double v);
 
 // The work area of a screen, given in pixels, in twips.
 Rect workAreaTwips(const QRect& pixels, double twipsPerPixelX, double twipsPerPixelY);
+
+// A window's outer rectangle (twips) from its client area (whole logical
+// pixels) and the frame the window manager puts around it (logical pixels:
+// where a logical pixel is several of the screen's, a frame may end inside
+// one).
+Rect outerRect(const QRect& client, const QMarginsF& frame, double twipsPerPixelX,
+               double twipsPerPixelY);
+
+// The client area that puts a window's outer rectangle at `outer`: its size
+// and its right and bottom edges each to the nearest whole pixel, halves
+// down, so a window put on the work area's bottom-right corner never
+// reaches past it. A window placed where outerRect says it stands stays
+// there.
+QRect clientRect(const Rect& outer, const QMarginsF& frame, double twipsPerPixelX,
+                 double twipsPerPixelY);
 
 // The window centred on the pointer (pixels), then pulled back inside the
 // work area: 10 twips inside at the top and left, 30 above the bottom edge

@@ -45,7 +45,7 @@ void Sidebar::Place(int position) {
     const QPoint origin(twips(screen.x(), dpiX), twips(screen.y(), dpiY));
     const std::optional<QRect> strip = sidebarstrip::place(position, workTwips, origin);
     if (!strip) return;
-    if (!isVisible()) plat_.keepOutOfTaskbar(this);
+    if (!isVisible()) plat_.keepAtScreenEdge(this);
     setGeometry(pixels(strip->x(), dpiX), pixels(strip->y(), dpiY),
                 std::max(1, pixels(strip->width(), dpiX)),
                 std::max(1, pixels(strip->height(), dpiY)));
@@ -81,5 +81,20 @@ void Sidebar::mousePressEvent(QMouseEvent*) {
 }
 
 void Sidebar::mouseMoveEvent(QMouseEvent*) {
+    away_ = false;
     Form_MouseMove();
+}
+
+// Coming back onto the strip is a move over it, even to the very pixel
+// where the pointer last left it: Qt passes on no move to the place it last
+// saw. (Qt also reports an entry when a window under a resting pointer
+// changes; that is no move.)
+void Sidebar::enterEvent(QEnterEvent*) {
+    if (!away_) return;
+    away_ = false;
+    Form_MouseMove();
+}
+
+void Sidebar::leaveEvent(QEvent*) {
+    away_ = true;
 }

@@ -43,6 +43,8 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
 
 private:
     void armed();
@@ -51,4 +53,6 @@ private:
     // The pause before auto show/hide is armed; the event loop runs on
     // meanwhile.
     QTimer arm_;
+    // The pointer left the strip since it last moved over it.
+    bool away_ = true;
 };

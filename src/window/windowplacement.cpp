@@ -18,4 +18,10 @@ void WindowPlacement::asked(const QRect& current, const QRect& wanted, qint64 no
     while (!asked_.isEmpty() && nowMs - asked_.first().at >= kReportDelayMs) asked_.removeFirst();
     if (asked_.isEmpty()) asked_ << AskedRect{current, nowMs};
     asked_ << AskedRect{wanted, nowMs};
+    newest_ = AskedRect{wanted, nowMs};
+}
+
+std::optional<QRect> WindowPlacement::pending(qint64 nowMs) const {
+    if (!newest_ || nowMs - newest_->at >= kReportDelayMs) return std::nullopt;
+    return newest_->rect;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QList>
-#include <QMargins>
+#include <QMarginsF>
 #include <QRect>
+
+#include <optional>
 
 #include "window/placement.h"
 
@@ -17,13 +19,18 @@
 // window to something not asked for.
 class WindowPlacement {
 public:
-    // The frame as last seen; none until the window manager framed the window.
-    const QMargins& frame() const { return frame_; }
-    void setFrame(const QMargins& m) { frame_ = m; }
+    // The frame as last seen, in logical pixels; none until the window
+    // manager framed the window.
+    const QMarginsF& frame() const { return frame_; }
+    void setFrame(const QMarginsF& m) { frame_ = m; }
 
     // True once the window was fitted to a list: a changed frame fits it again.
     bool fitted() const { return fitted_; }
     void setFitted() { fitted_ = true; }
+
+    // The outer rectangle in twips the rules last asked for.
+    const placement::Rect& outer() const { return outer_; }
+    void setOuter(const placement::Rect& r) { outer_ = r; }
 
     // The work area in twips, as last read.
     const placement::Rect& work() const { return work_; }
@@ -32,6 +39,9 @@ public:
     // The client rectangle the window has: `reported` unless that is a late
     // report of an earlier request. `nowMs` is the time since the system started.
     QRect clientRect(const QRect& reported, qint64 nowMs) const;
+    // The newest client rectangle asked, while its report may still be on
+    // its way, whatever was reported meanwhile; none otherwise.
+    std::optional<QRect> pending(qint64 nowMs) const;
     // Records that `wanted` is asked while the window stands at `current`.
     void asked(const QRect& current, const QRect& wanted, qint64 nowMs);
 
@@ -45,7 +55,9 @@ private:
     };
     // Oldest first. A report that matches no request forgets them all.
     mutable QList<AskedRect> asked_;
-    QMargins frame_;
+    std::optional<AskedRect> newest_;
+    QMarginsF frame_;
     bool fitted_ = false;
     placement::Rect work_;
+    placement::Rect outer_;
 };

@@ -252,6 +252,21 @@ e2e_wayland_window() {
 E2E_TRAY=""
 e2e_has_tray() { [ -n "$E2E_TRAY" ]; }
 
+# xfwm4, Xfce's window manager, in place of openbox: for what window
+# managers do differently (placing and framing windows, keeping windows
+# out of panels). It reads its settings over a session bus.
+e2e_start_xfwm4() {
+    e2e_start_session_bus || e2e_fail "no session bus for xfwm4"
+    xfwm4 --replace --compositor=off >"$E2E_TMP/xfwm4.log" 2>&1 &
+    E2E_PIDS="$E2E_PIDS $!"
+    xfwm4_runs() {
+        local check
+        check=$(xprop -root _NET_SUPPORTING_WM_CHECK | sed -n 's/.*window id # //p')
+        [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME | grep -q '"Xfwm4"'
+    }
+    e2e_wait 15 xfwm4_runs || e2e_fail "xfwm4 did not take over: $(cat "$E2E_TMP/xfwm4.log")"
+}
+
 # The notification area: trayer at the bottom edge under openbox; Xfce's
 # panel has one already; weston has none.
 e2e_start_tray() {
@@ -412,7 +427,9 @@ e2e_message_text() {
 e2e_keys() {
     w=$1
     shift
-    xdotool windowactivate --sync "$w" >/dev/null 2>&1 || true
+    # A window that cannot be activated (hidden meanwhile) must not hang the
+    # test: the key then goes where the focus is, and the test's checks say.
+    timeout 5 xdotool windowactivate --sync "$w" >/dev/null 2>&1 || true
     xdotool key --clearmodifiers "$@"
 }
 

@@ -261,26 +261,6 @@ TEST(ListView, RowsGivenWhileHiddenAreLaidOutBeforeTheViewIsShownAgain) {
     EXPECT_GT(v.verticalScrollBar()->maximum(), 0);
 }
 
-// A dark theme keeps the stored colours but draws them legibly; a search's
-// pale background takes them back as they are.
-TEST(ListView, RowColoursAreDrawnLegiblyOnTheViewsBackground) {
-    Edited e;
-    ListView v;
-    QPalette p = v.palette();
-    p.setColor(QPalette::Base, QColor(42, 42, 42));
-    v.setPalette(p);
-    v.Follow(e.shown);
-    e.rows.add(ListEntry{"tools", {}, listfile::rgb(180, 0, 0), true});
-    e.shown.show(e.snapshot());
-    const ListModel& m = v.ListItems();
-    auto drawn = [&] {
-        return valueFromColor(m.data(m.index(0, 0), Qt::ForegroundRole).value<QColor>());
-    };
-    EXPECT_GE(contrast::ratio(drawn(), listfile::rgb(42, 42, 42)), contrast::kReadable);
-    v.SetBackColor(listfile::rgb(255, 255, 208));
-    EXPECT_EQ(drawn(), listfile::rgb(180, 0, 0));
-}
-
 // A million rows load in one reset, scroll without a visible stall, and
 // keep their current row at both ends; the figures are printed, not
 // asserted (timings belong to the benchmarks).
@@ -316,4 +296,74 @@ TEST(MillionRows, LoadScrollAndMoveAtBothEnds) {
     EXPECT_EQ(sb->value(), 0);
     std::printf("[ figures  ] 1,000,000 rows: reset+layout %lld ms, 50 scroll repaints %lld ms\n",
                 static_cast<long long>(load), static_cast<long long>(scroll));
+}
+namespace {
+// A desktop palette in effect for the test's span.
+class DesktopPalette {
+public:
+    DesktopPalette(const QColor& base, const QColor& text) : saved_(QApplication::palette()) {
+        QPalette p = saved_;
+        p.setColor(QPalette::Base, base);
+        p.setColor(QPalette::Text, text);
+        QApplication::setPalette(p);
+    }
+    ~DesktopPalette() { QApplication::setPalette(saved_); }
+
+private:
+    QPalette saved_;
+};
+}  // namespace
+
+// A dark theme keeps the stored colours but draws them legibly, and draws
+// each mode as a dark shade of its colour; a light one draws the mode
+// colour itself. Palettes changed while the view is up are followed.
+TEST(ListView, ModesAndRowColoursAreDrawnLegiblyOnLightAndDarkPalettes) {
+    Edited e;
+    ListView v;
+    v.Follow(e.shown);
+    e.rows.add(ListEntry{"tools", {}, listfile::kSublistColor, true});
+    e.rows.add(ListEntry{"plain", {}});
+    e.shown.show(e.snapshot());
+    const ListModel& m = v.ListItems();
+    auto shown = [&](int row) {
+        return valueFromColor(m.data(m.index(row - 1, 0), Qt::ForegroundRole).value<QColor>());
+    };
+    auto base = [&] { return valueFromColor(v.palette().color(QPalette::Base)); };
+    const std::uint32_t quickSearch = listfile::rgb(255, 255, 208);
+    {
+        DesktopPalette dark(QColor(0x3d, 0x3d, 0x3d), QColor(240, 240, 240));
+        ASSERT_TRUE(waitFor([&] { return base() == listfile::rgb(0x3d, 0x3d, 0x3d); }));
+        EXPECT_GE(contrast::ratio(shown(1), base()), contrast::kReadable);
+        EXPECT_EQ(e.shown.rows().color(1), listfile::kSublistColor);
+        v.SetBackColor(quickSearch);
+        EXPECT_EQ(v.BackColor(), quickSearch);
+        EXPECT_TRUE(contrast::isDark(base()));
+        // Still yellow: red and green above blue.
+        EXPECT_GT((base() >> 8) & 0xFF, (base() >> 16) + 30);
+        for (int row : {1, 2}) EXPECT_GE(contrast::ratio(shown(row), base()), contrast::kReadable);
+    }
+    // Back on the light palette the search is pale yellow again, and the
+    // entries show their own colours.
+    ASSERT_TRUE(waitFor([&] { return base() == quickSearch; }));
+    EXPECT_EQ(shown(1), listfile::kSublistColor);
+    v.SetBackColor(ListView::kSystemWindowColor);
+    EXPECT_EQ(v.palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+}
+
+// The desktop's font reaches the rows without a restart.
+TEST(ListView, ANewDesktopFontReachesTheRows) {
+    Edited e;
+    ListView v;
+    v.Follow(e.shown);
+    e.show({"one"});
+    const QFont saved = QApplication::font();
+    QFont f = saved;
+    f.setFamily(saved.family() == "Serif" ? "Sans" : "Serif");
+    QApplication::setFont(f);
+    auto rowFamily = [&] {
+        return v.ListItems().data(v.ListItems().index(0, 0), Qt::FontRole).value<QFont>().family();
+    };
+    EXPECT_TRUE(waitFor([&] { return rowFamily() == f.family(); })) << rowFamily().toStdString();
+    QApplication::setFont(saved);
+    EXPECT_TRUE(waitFor([&] { return rowFamily() == saved.family(); }));
 }

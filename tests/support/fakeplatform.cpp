@@ -147,8 +147,8 @@ Platform::HotkeyResult FakePlatform::grabKeyCombination(const KeyCombination& k)
     return combinationResult;
 }
 
-void FakePlatform::keepOutOfTaskbar(QWidget*) {
-    calls << QStringLiteral("keepOutOfTaskbar");
+void FakePlatform::keepAtScreenEdge(QWidget*) {
+    calls << QStringLiteral("keepAtScreenEdge");
 }
 
 void FakePlatform::raisePriority() {
@@ -197,8 +197,8 @@ void FakePlatform::setTopmost(QWidget*, bool on) {
     calls << QStringLiteral("setTopmost|%1").arg(on ? 1 : 0);
 }
 
-QMargins FakePlatform::frameMargins(QWidget* w) {
-    return w->isVisible() ? frame : QMargins();
+QMarginsF FakePlatform::frameMargins(QWidget* w) {
+    return w->isVisible() ? frame : QMarginsF();
 }
 
 void FakePlatform::setClipboardText(const QString& text) {

@@ -52,7 +52,7 @@ public:
     QMenu* trayMenu = nullptr;
     bool active = false;
     // The window manager's frame around a shown window; null = not framed.
-    QMargins frame;
+    QMarginsF frame;
 
     // readShortcut answers by path; a path not listed cannot be read.
     QMap<QString, Shortcut> shortcuts;
@@ -103,8 +103,8 @@ public:
     bool activateWindow(QWidget* w) override;
     bool isForegroundWindow(QWidget* w) override;
     void setTopmost(QWidget* w, bool on) override;
-    void keepOutOfTaskbar(QWidget* w) override;
-    QMargins frameMargins(QWidget* w) override;
+    void keepAtScreenEdge(QWidget* w) override;
+    QMarginsF frameMargins(QWidget* w) override;
     bool setDesktopIconsShown(bool shown) override;
     void showDesktop() override;
     void lockSession(std::function<void(bool locked)> done) override;

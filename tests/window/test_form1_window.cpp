@@ -81,6 +81,51 @@ TEST_F(WindowTest, FrameThatArrivesLaterKeepsTheWindowInTheCorner) {
     EXPECT_EQ(form->ScaleHeight(), 20 * 240 + 585);
 }
 
+// xfwm4 reports a window it has just framed a frame's width up and left of
+// where it was put; that report is not taken for a move of the window's.
+TEST_F(WindowTest, AReportMadeWhileTheWindowIsFramedDoesNotMoveIt) {
+    startWith({});
+    form->setGeometry(form->geometry().translated(-5, -5));
+    plat.frame = QMarginsF(5, 29, 5, 5);
+    emit plat.windowFrameChanged(form.get());
+    EXPECT_EQ(form->Left() + form->Width(), workRight());
+    EXPECT_EQ(form->Top() + form->Height(), workBottom());
+    EXPECT_EQ(form->geometry().right() + 1 + 5, 1280);
+}
+
+// A scale factor of 2 gives frames of half pixels; the window's outer edges
+// are counted with them, and it stays in the corner as it is shown again.
+TEST_F(WindowTest, AFrameOfHalfPixelsKeepsTheWindowInTheCorner) {
+    startWith({});
+    plat.frame = QMarginsF(2.5, 14.5, 2.5, 2.5);
+    emit plat.windowFrameChanged(form.get());
+    for (int i = 0; i < 2; ++i) {
+        const QRect c = form->geometry();
+        EXPECT_LE(c.right() + 1 + 2.5, 1280);
+        EXPECT_GE(c.right() + 1 + 2.5, 1279.5);
+        EXPECT_LE(c.bottom() + 1 + 2.5, 994);
+        EXPECT_GE(c.bottom() + 1 + 2.5, 993.5);
+        EXPECT_EQ(form->Width(), 4650);
+        form->close();
+        form->myShowWin();
+    }
+}
+
+// The desktop's resolution changes while the launcher runs: the window
+// keeps its size in twips in the corner, and its rows follow.
+TEST_F(WindowTest, ANewResolutionIsTakenUpAtOnce) {
+    startWith({});
+    ListView* list = control<ListView>(*form, "List1");
+    const int rowAt96 = list->RowHeight();
+    tenTwipsAPixel();
+    emit plat.screenDpiChanged();
+    EXPECT_EQ(form->Width(), 4650);
+    EXPECT_EQ(form->geometry().size(), QSize(465, 339));
+    EXPECT_EQ(form->Left() + form->Width(), workRight());
+    EXPECT_EQ(form->Top() + form->Height(), workBottom());
+    EXPECT_EQ(list->RowHeight(), rowAt96 * 3 / 2);
+}
+
 // Hidden in the tray, the window is fitted to the top list again; the
 // minimum size applies before it is put on the bottom edge, so the next
 // show finds it in the corner.

@@ -61,6 +61,59 @@ TEST(BottomRight, WindowMeetsBothEdgesOfTheWorkArea) {
     EXPECT_EQ(bottomRight(kWindow, kLeft), QPoint(-4650, 12960 - 3390));
 }
 
+// Frames as window managers draw them, in logical pixels: openbox's and
+// xfwm4's at scale 1, and the same at a scale factor of 2, where each
+// device pixel is half a logical one.
+const QMarginsF kFrames[] = {
+    {}, {1, 20, 1, 5}, {5, 29, 5, 5}, {0.5, 10, 0.5, 2.5}, {2.5, 14.5, 2.5, 2.5}};
+
+TEST(ClientRect, APlacedWindowStaysWhereItStands) {
+    for (const QMarginsF& frame : kFrames)
+        for (double tpp : {15.0, 12.0, 10.0}) {
+            for (const QRect& client : {QRect(0, 0, 308, 201), QRect(969, 785, 305, 209),
+                                        QRect(-1000, 13, 617, 900), QRect(3, 7, 1, 1)}) {
+                const Rect outer = outerRect(client, frame, tpp, tpp);
+                EXPECT_EQ(clientRect(outer, frame, tpp, tpp), client)
+                    << tpp << " " << frame.left() << "," << frame.top();
+            }
+        }
+}
+
+TEST(ClientRect, WholePixelsGiveTheSizeAndPlaceAsked) {
+    EXPECT_EQ(clientRect({14550, 10875, 4650, 3390}, QMarginsF(1, 20, 1, 5), 15, 15),
+              QRect(971, 745, 308, 201));
+    EXPECT_EQ(outerRect(QRect(971, 745, 308, 201), QMarginsF(1, 20, 1, 5), 15, 15),
+              (Rect{14550, 10875, 4650, 3390}));
+}
+
+// Scale 2 on a 2560 x 1600 screen (1280 x 800 logical): put in the corner,
+// the window meets it, or stops one device pixel short where the frame is
+// an odd number of device pixels, and is as large as asked where the
+// device pixels allow.
+TEST(ClientRect, AtScaleTwoTheCornerIsMetWithTheFrameInDevicePixels) {
+    const Rect work{0, 0, 19200, 12000};
+    const Rect window{0, 0, 4650, 3390};  // 620 x 452 device pixels
+    for (const QMarginsF& frame : kFrames) {
+        const QPoint corner = bottomRight(window, work);
+        const QRect c =
+            clientRect({corner.x(), corner.y(), window.width, window.height}, frame, 15, 15);
+        // In device pixels.
+        const double right = 2 * (c.right() + 1 + frame.right());
+        const double bottom = 2 * (c.bottom() + 1 + frame.bottom());
+        const double width = 2 * (c.width() + frame.left() + frame.right());
+        const double height = 2 * (c.height() + frame.top() + frame.bottom());
+        SCOPED_TRACE(testing::Message() << frame.left() << "," << frame.top());
+        EXPECT_LE(right, 2560);
+        EXPECT_GE(right, 2559);
+        EXPECT_LE(bottom, 1600);
+        EXPECT_GE(bottom, 1599);
+        EXPECT_LE(width, 620);
+        EXPECT_GE(width, 619);
+        EXPECT_LE(height, 452);
+        EXPECT_GE(height, 451);
+    }
+}
+
 TEST(MinimumSize, BelowTheLimitsJumpsPastThem) {
     EXPECT_EQ(minimumHeight(3339), 3390);
     EXPECT_EQ(minimumHeight(100), 3390);

@@ -139,6 +139,20 @@ TEST_F(SidebarTest, RestingPointerArmsThenShowsTheWindowUnderIt) {
                             .arg(form->TwipsToPixels(form->Top(), true) + 60));
 }
 
+// Pushed against the screen's edge, the pointer comes back to the pixel
+// where it last left the strip; Qt reports no move there, only the entry.
+TEST_F(SidebarTest, ComingOntoTheStripIsATouch) {
+    startWith(3, true);
+    control<QTimer>(*form, "Timer2")->stop();
+    form->hide();
+    plat.cursor = QPoint(1277, 500);
+    QEnterEvent enter(QPointF(2, 20), form->sidebar().mapToGlobal(QPointF(2, 20)),
+                      form->sidebar().mapToGlobal(QPointF(2, 20)));
+    QApplication::sendEvent(&form->sidebar(), &enter);
+    EXPECT_TRUE(form->sidebar().Arming());
+    ASSERT_TRUE(waitFor([&] { return form->isVisible(); }));
+}
+
 TEST_F(SidebarTest, PointerThatOnlyCrossesTheStripShowsNothing) {
     startWith(3, true);
     control<QTimer>(*form, "Timer2")->stop();

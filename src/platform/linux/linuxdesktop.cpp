@@ -82,8 +82,8 @@ bool LinuxPlatform::setDesktopIconsShown(bool shown) {
     return icons_->setShown(shown);
 }
 
-void LinuxPlatform::keepOutOfTaskbar(QWidget* w) {
-    if (x11_) x11_->skipTaskbar(w);
+void LinuxPlatform::keepAtScreenEdge(QWidget* w) {
+    if (x11_) x11_->makeDock(w);
 }
 
 void LinuxPlatform::showDesktop() {

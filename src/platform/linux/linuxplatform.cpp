@@ -29,6 +29,13 @@
 
 LinuxPlatform::LinuxPlatform(QObject* parent)
     : Platform(parent), menus_(desktopentry::sessionMenus()), x11_(X11Desktop::create()) {
+    // The desktop's resolution (its font DPI setting) changed while the
+    // launcher runs.
+    auto watch = [this](QScreen* s) {
+        connect(s, &QScreen::logicalDotsPerInchChanged, this, &Platform::screenDpiChanged);
+    };
+    for (QScreen* s : QGuiApplication::screens()) watch(s);
+    connect(qApp, &QGuiApplication::screenAdded, this, watch);
     if (!x11_) return;
     x11_->onHotkey = [this] { emit hotkeyPressed(hotkey_); };
     x11_->onCombination = [this] { emit keyCombinationPressed(); };
@@ -191,25 +198,26 @@ void LinuxPlatform::setTopmost(QWidget* w, bool on) {
     }
 }
 
-QMargins LinuxPlatform::frameMargins(QWidget* w) {
+QMarginsF LinuxPlatform::frameMargins(QWidget* w) {
     QWindow* handle = w->windowHandle();
-    if (!handle || !w->isVisible()) return QMargins();
+    if (!handle || !w->isVisible()) return QMarginsF();
     // The window manager's own word first. Qt reads the frame again only
     // after the window is next configured, so word of a new frame can come
     // while Qt still holds the frame it read before there was one.
     if (x11_) {
         if (const std::optional<QMargins> e = x11_->frameExtents(w->winId()))
-            return *e / handle->devicePixelRatio();
+            return QMarginsF(*e) / handle->devicePixelRatio();
         // A window manager that never announces its frame may draw more than
         // a frame around the window: weston's Xwayland frame holds a wide
         // shadow, which counted as frame would leave the window's own
         // controls too little room. Its frame is not known.
-        if (!x11_->announcesFrames()) return QMargins();
+        if (!x11_->announcesFrames()) return QMarginsF();
     }
     // While the window manager is still taking the window over, the window
     // tree can give a frame that ends inside the window: not a frame yet.
     const QMargins m = handle->frameMargins();
-    return m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0 ? QMargins() : m;
+    return m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0 ? QMarginsF()
+                                                                          : QMarginsF(m);
 }
 
 void LinuxPlatform::setClipboardText(const QString& text) {

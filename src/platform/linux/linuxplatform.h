@@ -52,8 +52,8 @@ public:
     bool activateWindow(QWidget* w) override;
     bool isForegroundWindow(QWidget* w) override;
     void setTopmost(QWidget* w, bool on) override;
-    void keepOutOfTaskbar(QWidget* w) override;
-    QMargins frameMargins(QWidget* w) override;
+    void keepAtScreenEdge(QWidget* w) override;
+    QMarginsF frameMargins(QWidget* w) override;
     bool setDesktopIconsShown(bool shown) override;
     void showDesktop() override;
     void lockSession(std::function<void(bool locked)> done) override;

@@ -286,8 +286,11 @@ void X11Desktop::ungrabCombination() {
     d->ungrab(d->grabs[1]);
 }
 
-void X11Desktop::skipTaskbar(QWidget* w) {
+void X11Desktop::makeDock(QWidget* w) {
     const xcb_window_t window = xcb_window_t(w->winId());
+    const xcb_atom_t dock = d->atom("_NET_WM_WINDOW_TYPE_DOCK");
+    xcb_change_property(d->conn, XCB_PROP_MODE_REPLACE, window, d->atom("_NET_WM_WINDOW_TYPE"),
+                        XCB_ATOM_ATOM, 32, 1, &dock);
     const xcb_atom_t state = d->atom("_NET_WM_STATE");
     const xcb_atom_t skip[] = {d->atom("_NET_WM_STATE_SKIP_TASKBAR"),
                                d->atom("_NET_WM_STATE_SKIP_PAGER")};

@@ -31,9 +31,10 @@ public:
     Grab grabCombination(unsigned keysym, bool shift, bool ctrl, bool alt, bool super);
     void ungrabCombination();
 
-    // Adds _NET_WM_STATE_SKIP_TASKBAR and _SKIP_PAGER to the state of the
-    // unmapped window `w`, which the window manager reads when it maps it.
-    void skipTaskbar(QWidget* w);
+    // Makes the unmapped window `w` a dock (_NET_WM_WINDOW_TYPE_DOCK), as
+    // panels are, and adds _NET_WM_STATE_SKIP_TASKBAR and _SKIP_PAGER to its
+    // state: the window manager reads both when it maps it.
+    void makeDock(QWidget* w);
     // Asks the window manager to show the desktop (_NET_SHOWING_DESKTOP).
     void requestShowingDesktop();
 

@@ -43,8 +43,8 @@ public:
     bool activateWindow(QWidget*) override { return false; }
     bool isForegroundWindow(QWidget*) override { return false; }
     void setTopmost(QWidget*, bool) override {}
-    void keepOutOfTaskbar(QWidget*) override {}
-    QMargins frameMargins(QWidget*) override { return QMargins(); }
+    void keepAtScreenEdge(QWidget*) override {}
+    QMarginsF frameMargins(QWidget*) override { return QMarginsF(); }
     bool setDesktopIconsShown(bool) override { return false; }
     void showDesktop() override {}
     void lockSession(std::function<void(bool)> done) override { done(false); }
