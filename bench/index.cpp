@@ -16,8 +16,8 @@
 #include <cstdio>
 
 #include "benchutil.h"
+#include "core/search/fsindex.h"
 #include "platform/linux/folderreader.h"
-#include "search/fsindex.h"
 
 namespace {
 

@@ -37,11 +37,11 @@
 #include <random>
 #include <string>
 
-#include "app/form1.h"
 #include "benchutil.h"
 #include "controls.h"
+#include "core/lists/textfile.h"
 #include "fakeplatform.h"
-#include "lists/textfile.h"
+#include "windows/form1/form1.h"
 
 namespace {
 

@@ -18,11 +18,11 @@
 #include <random>
 #include <string>
 
-#include "app/form1.h"
 #include "benchutil.h"
 #include "controls.h"
+#include "core/search/fsindex.h"
 #include "fakeplatform.h"
-#include "search/fsindex.h"
+#include "windows/form1/form1.h"
 
 namespace {
 

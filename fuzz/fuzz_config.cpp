@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include "core/lists/config.h"
+#include "core/lists/textfile.h"
 #include "fuzzcheck.h"
-#include "lists/config.h"
-#include "lists/textfile.h"
 
 namespace {
 

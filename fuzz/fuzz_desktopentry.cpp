@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/run/commandline.h"
 #include "fuzzcheck.h"
-#include "platform/commandline.h"
 #include "platform/linux/desktopentry.h"
 #include "platform/linux/folderreader.h"
 

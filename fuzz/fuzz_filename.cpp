@@ -4,9 +4,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include "core/lists/filename.h"
+#include "core/lists/textfile.h"
 #include "fuzzcheck.h"
-#include "lists/filename.h"
-#include "lists/textfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));

@@ -9,10 +9,10 @@
 
 #include <vector>
 
+#include "core/search/fsindex.h"
+#include "core/search/quicksearch.h"
+#include "core/search/searchlines.h"
 #include "fuzzcheck.h"
-#include "search/fsindex.h"
-#include "search/quicksearch.h"
-#include "search/searchlines.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QByteArrayView>
 #include <QStringList>
 
+#include "core/app/linkmessage.h"
 #include "fuzzcheck.h"
-#include "platform/linkmessage.h"
 
 using namespace linkmessage;
 

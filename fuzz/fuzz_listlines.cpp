@@ -10,10 +10,10 @@
 
 #include <array>
 
+#include "core/lists/listdocument.h"
+#include "core/lists/listfile.h"
+#include "core/lists/textfile.h"
 #include "fuzzcheck.h"
-#include "lists/listdocument.h"
-#include "lists/listfile.h"
-#include "lists/textfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));

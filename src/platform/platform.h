@@ -2,14 +2,14 @@
 
 #include <QObject>
 
-#include "platform/desktop.h"
+#include "core/effects/desktop.h"
+#include "core/effects/indexsources.h"
+#include "core/effects/machine.h"
+#include "core/effects/screens.h"
+#include "core/effects/shell.h"
+#include "core/effects/userfiles.h"
 #include "platform/hotkeys.h"
-#include "platform/indexsources.h"
-#include "platform/machine.h"
-#include "platform/screens.h"
-#include "platform/shell.h"
 #include "platform/trayarea.h"
-#include "platform/userfiles.h"
 #include "platform/windowmanager.h"
 
 class QWidget;

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/appicon.h"
+#include "windows/appicon.h"
 
 namespace {
 

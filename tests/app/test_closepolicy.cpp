@@ -1,7 +1,7 @@
 // What a close request does, decided without a window.
 #include <gtest/gtest.h>
 
-#include "app/closepolicy.h"
+#include "core/app/closepolicy.h"
 
 using closepolicy::Facts;
 using Outcome = closepolicy::Steps::Outcome;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/commandword.h"
-#include "platform/linkmessage.h"
+#include "core/app/commandword.h"
+#include "core/app/linkmessage.h"
 
 using namespace commandword;
 

@@ -1,9 +1,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/commandword.h"
+#include "core/app/commandword.h"
+#include "core/lists/listfile.h"
 #include "formfixture.h"
-#include "lists/listfile.h"
 #include "waitfor.h"
 
 // The running copy's side of the link: words arrive as changes of Text1.

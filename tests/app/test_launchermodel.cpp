@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/launchermodel.h"
+#include "core/app/launchermodel.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The link message on its own: words go over the link unchanged.
 #include <gtest/gtest.h>
 
-#include "platform/linkmessage.h"
+#include "core/app/linkmessage.h"
 #include "qtprinters.h"
 
 using namespace linkmessage;

@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/launchermodel.h"
-#include "app/listopener.h"
+#include "core/app/launchermodel.h"
+#include "core/app/listopener.h"
 #include "fakedialogs.h"
 #include "fakeshell.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/options.h"
+#include "base/options.h"
 
 namespace {
 

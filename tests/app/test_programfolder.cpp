@@ -7,7 +7,7 @@
 
 #include <map>
 
-#include "app/programfolder.h"
+#include "base/programfolder.h"
 
 // The file index, a cache, goes with the program folder but for the XDG
 // one: then it is in the XDG cache folder.

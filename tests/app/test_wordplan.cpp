@@ -2,7 +2,7 @@
 // words have always been tested.
 #include <gtest/gtest.h>
 
-#include "app/wordplan.h"
+#include "core/app/wordplan.h"
 
 namespace {
 

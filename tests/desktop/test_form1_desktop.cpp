@@ -3,8 +3,8 @@
 #include <QTimer>
 
 #include "formfixture.h"
-#include "settings/form2.h"
-#include "window/trayicon.h"
+#include "windows/form2.h"
+#include "windows/trayicon.h"
 
 class DesktopTest : public FormFixture {
 protected:

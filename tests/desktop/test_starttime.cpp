@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "desktop/starttime.h"
+#include "core/desktop/starttime.h"
 
 namespace {
 const QDateTime kNow(QDate(2026, 12, 9), QTime(18, 9, 30));

@@ -1,8 +1,8 @@
 // The editing rules that need no window.
 #include <gtest/gtest.h>
 
-#include "edit/editrules.h"
-#include "platform/commandline.h"
+#include "core/edit/editrules.h"
+#include "core/run/commandline.h"
 #include "qtprinters.h"
 
 using namespace editrules;

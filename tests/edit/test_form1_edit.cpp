@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "edit/colordialog.h"
-#include "lists/listfile.h"
+#include "core/lists/listfile.h"
 #include "runfixture.h"
+#include "windows/colordialog.h"
 
 inline void PrintTo(const QByteArray& b, std::ostream* os) {
     *os << '"' << b.toStdString() << '"';

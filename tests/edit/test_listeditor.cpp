@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "edit/listeditor.h"
+#include "core/edit/listeditor.h"
 #include "fakedesktop.h"
 #include "fakedialogs.h"
 #include "fakeshell.h"

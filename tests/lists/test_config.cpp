@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "lists/config.h"
-#include "lists/textfile.h"
+#include "core/lists/config.h"
+#include "core/lists/textfile.h"
 
 using configfile::apply;
 using configfile::lines;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "lists/contrast.h"
-#include "lists/listfile.h"
+#include "core/lists/contrast.h"
+#include "core/lists/listfile.h"
 
 using contrast::kReadable;
 using contrast::ratio;

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "controls.h"
-#include "lists/listdocument.h"
-#include "lists/listrows.h"
+#include "core/lists/listdocument.h"
+#include "core/lists/listrows.h"
+#include "core/search/quicksearch.h"
+#include "core/search/searchlines.h"
 #include "runfixture.h"
-#include "search/quicksearch.h"
-#include "search/searchlines.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "lists/listfile.h"
+#include "core/lists/listfile.h"
 
 using namespace listfile;
 

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shownrows.h"
-#include "lists/contrast.h"
-#include "lists/listview.h"
+#include "core/app/shownrows.h"
+#include "core/lists/contrast.h"
 #include "waitfor.h"
+#include "windows/listview.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <unistd.h>
 #include <csignal>
 
-#include "lists/filename.h"
-#include "lists/textfile.h"
+#include "core/lists/filename.h"
+#include "core/lists/textfile.h"
 
 using textfile::splitLines;
 

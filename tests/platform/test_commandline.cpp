@@ -2,7 +2,7 @@
 
 #include "qtprinters.h"
 
-#include "platform/commandline.h"
+#include "core/run/commandline.h"
 #include "platform/linux/desktopapps.h"
 #include "platform/linux/desktopentry.h"
 #include "scopedenv.h"

@@ -20,7 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/linkmessage.h"
+#include "core/app/linkmessage.h"
 #include "platform/linux/instancelink.h"
 #include "platform/linux/linkclaim.h"
 #include "platform/linux/linkserver.h"

@@ -10,7 +10,7 @@
 
 #include "qtprinters.h"
 
-#include "platform/commandline.h"
+#include "core/run/commandline.h"
 #include "platform/linux/linuxplatform.h"
 #include "waitfor.h"
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/form1.h"
+#include "base/processstart.h"
 #include "controls.h"
 #include "platform/null/nullplatform.h"
-#include "platform/processstart.h"
+#include "windows/form1/form1.h"
 
 // The null system: the launcher runs over it without touching anything
 // outside its program folder.

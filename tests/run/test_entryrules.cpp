@@ -2,7 +2,7 @@
 
 #include "qtprinters.h"
 
-#include "run/entryrules.h"
+#include "core/run/entryrules.h"
 
 using namespace entryrules;
 

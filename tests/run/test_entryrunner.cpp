@@ -2,8 +2,8 @@
 // and what the window is told to do next.
 #include <gtest/gtest.h>
 
+#include "core/run/entryrunner.h"
 #include "fakeshell.h"
-#include "run/entryrunner.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 
-#include "app/commandword.h"
+#include "core/app/commandword.h"
 #include "form1hooks.h"
 #include "runfixture.h"
 

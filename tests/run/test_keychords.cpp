@@ -1,7 +1,7 @@
 // The chord a key release acts with, and the keys held before the first tick.
 #include <gtest/gtest.h>
 
-#include "run/keychords.h"
+#include "core/run/keychords.h"
 
 TEST(KeyChords, AReleaseActsOnceWithTheModifiersOfAPressSeenHere) {
     KeyChords c;

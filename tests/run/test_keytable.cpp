@@ -2,8 +2,8 @@
 
 #include "qtprinters.h"
 
-#include "run/keycodes.h"
-#include "run/keytable.h"
+#include "core/run/keycodes.h"
+#include "core/run/keytable.h"
 
 using namespace keytable;
 using keycodes::Numpad0;

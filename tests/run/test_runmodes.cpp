@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "run/runmodes.h"
+#include "core/run/runmodes.h"
 
 TEST(RunModes, TheStatusLetterAndEditModeHoldHoverSelection) {
     RunModes m;

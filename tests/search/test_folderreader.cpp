@@ -10,10 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "lists/filename.h"
+#include "core/lists/filename.h"
+#include "core/search/fsindex.h"
 #include "platform/linux/folderreader.h"
 #include "scopedenv.h"
-#include "search/fsindex.h"
 
 namespace {
 

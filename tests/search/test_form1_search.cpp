@@ -6,10 +6,10 @@
 
 #include <cstdio>
 
+#include "core/lists/listfile.h"
+#include "core/run/keycodes.h"
 #include "formfixture.h"
-#include "lists/listfile.h"
 #include "qtprinters.h"
-#include "run/keycodes.h"
 #include "waitfor.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "search/fsindex.h"
-#include "search/lineoffsets.h"
-#include "search/searchlines.h"
+#include "core/search/fsindex.h"
+#include "core/search/lineoffsets.h"
+#include "core/search/searchlines.h"
 
 using namespace fsindex;
 

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "search/quicksearch.h"
+#include "core/search/quicksearch.h"
 
 using namespace quicksearch;
 

@@ -1,10 +1,10 @@
 // Which lines the search box reads, decided without a window.
 #include <gtest/gtest.h>
 
-#include "app/shownview.h"
-#include "lists/listrows.h"
-#include "platform/indexsources.h"
-#include "search/searchsession.h"
+#include "core/app/shownview.h"
+#include "core/effects/indexsources.h"
+#include "core/lists/listrows.h"
+#include "core/search/searchsession.h"
 
 namespace {
 

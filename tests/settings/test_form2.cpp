@@ -6,10 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/run/commandline.h"
+#include "core/settings/helptext.h"
 #include "formfixture.h"
-#include "platform/commandline.h"
-#include "settings/form2.h"
-#include "settings/helptext.h"
+#include "windows/form2.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "settings/helptext.h"
+#include "core/settings/helptext.h"
 
 TEST(HelpText, LinesAndBlocks) {
     const QStringList l = helptext::lines("1.2.3", "https://example.org/brennomix");

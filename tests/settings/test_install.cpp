@@ -3,7 +3,7 @@
 #include <QLoggingCategory>
 
 #include "formfixture.h"
-#include "settings/form2.h"
+#include "windows/form2.h"
 
 namespace {
 const char* const kPrompt =

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/keycombination.h"
+#include "core/settings/keycombination.h"
 
 namespace {
 KeyCombination keys(const char* text) {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/settings/shortcutfiles.h"
 #include "platform/linux/desktopentry.h"
-#include "settings/shortcutfiles.h"
 
 namespace {
 

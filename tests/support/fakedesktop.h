@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/desktop.h"
+#include "core/effects/desktop.h"
 
 // A desktop that only keeps what was put on the clipboard.
 class FakeDesktop : public Desktop {

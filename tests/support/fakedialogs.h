@@ -5,7 +5,7 @@
 #include <deque>
 #include <optional>
 
-#include "platform/dialogs.h"
+#include "core/effects/dialogs.h"
 
 // Dialogs that answer from scripts and record every prompt they were shown:
 // "message|title|text", "question|title|text", "input|title|prompt|default".

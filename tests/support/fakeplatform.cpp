@@ -1,6 +1,6 @@
 #include "fakeplatform.h"
 
-#include "platform/keycombination.h"
+#include "core/settings/keycombination.h"
 #include "scripted.h"
 
 #include <QDir>

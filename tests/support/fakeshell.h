@@ -6,7 +6,7 @@
 
 #include <deque>
 
-#include "platform/shell.h"
+#include "core/effects/shell.h"
 #include "scripted.h"
 
 // A shell that records what it was asked ("shellExecute|file|params|dir")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/form1.h"
+#include "windows/form1/form1.h"
 
 // Named hooks into the main window's private state, for tests only: they
 // set up a state a user reaches by a longer way, or read one that shows

@@ -8,10 +8,10 @@
 
 #include <memory>
 
-#include "app/form1.h"
 #include "controls.h"
 #include "fakeplatform.h"
-#include "window/trayicon.h"
+#include "windows/form1/form1.h"
+#include "windows/trayicon.h"
 
 // A real Form1 over a fresh program folder, a recording platform and
 // scripted dialogs.

@@ -4,9 +4,9 @@
 
 #include "form1hooks.h"
 #include "formfixture.h"
-#include "settings/form2.h"
 #include "waitfor.h"
-#include "window/trayicon.h"
+#include "windows/form2.h"
+#include "windows/trayicon.h"
 
 namespace {
 const char* const kNoTrayPressK =

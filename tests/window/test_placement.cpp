@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "window/placement.h"
+#include "core/window/placement.h"
 
 using namespace placement;
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/window/sidebarstrip.h"
 #include "formfixture.h"
 #include "waitfor.h"
-#include "window/sidebarstrip.h"
 
 namespace {
 

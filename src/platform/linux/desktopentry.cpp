@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "lists/filename.h"
-#include "platform/commandline.h"
+#include "core/lists/filename.h"
+#include "core/run/commandline.h"
 
 namespace desktopentry {
 

@@ -11,7 +11,7 @@
 
 #include <cstring>
 
-#include "lists/filename.h"
+#include "core/lists/filename.h"
 #include "platform/linux/desktopentry.h"
 
 namespace folderreader {

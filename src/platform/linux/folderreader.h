@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/folderitem.h"
+#include "core/effects/folderitem.h"
 #include "platform/linux/desktopentry.h"
 
 // Reading folders and application entries for the file-system index. Every

@@ -1,6 +1,6 @@
 #include "platform/linux/instancelink.h"
 
-#include "lists/filename.h"
+#include "core/lists/filename.h"
 
 namespace {
 

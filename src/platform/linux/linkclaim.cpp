@@ -15,8 +15,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "app/programfolder.h"
-#include "platform/linkwire.h"
+#include "base/linkwire.h"
+#include "base/programfolder.h"
 #include "platform/linux/sha256.h"
 
 namespace linkclaim {

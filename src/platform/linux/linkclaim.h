@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/linkwire.h"
+#include "base/linkwire.h"
 
 // The link between copies of the launcher started from one program folder,
 // in plain POSIX calls: a second copy decides and hands its words over

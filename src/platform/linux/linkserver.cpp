@@ -9,8 +9,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "lists/filename.h"
-#include "platform/linkmessage.h"
+#include "core/app/linkmessage.h"
+#include "core/lists/filename.h"
 #include "platform/linux/instancelink.h"
 
 namespace {

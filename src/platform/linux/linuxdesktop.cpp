@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include <QWidget>
 
-#include "lists/textfile.h"
+#include "core/lists/textfile.h"
 #include "platform/linux/desktopiconsetting.h"
 #include "platform/linux/linuxplatform.h"
 #include "platform/linux/sessionlocker.h"

@@ -16,9 +16,9 @@
 #include <sys/stat.h>
 #include <time.h>
 
-#include "lists/filename.h"
-#include "lists/textfile.h"
-#include "platform/keycombination.h"
+#include "core/lists/filename.h"
+#include "core/lists/textfile.h"
+#include "core/settings/keycombination.h"
 #include "platform/linux/desktopentry.h"
 #include "platform/linux/desktopiconsetting.h"
 #include "platform/linux/desktopsession.h"

@@ -2,9 +2,9 @@
 
 #include <dlfcn.h>
 
+#include "base/processstart.h"
 #include "platform/linux/launchermodule.h"
 #include "platform/linux/linkclaim.h"
-#include "platform/processstart.h"
 
 namespace processstart {
 

@@ -11,8 +11,8 @@
 
 #include <optional>
 
-#include "lists/textfile.h"
-#include "platform/commandline.h"
+#include "core/lists/textfile.h"
+#include "core/run/commandline.h"
 #include "platform/linux/desktopapps.h"
 #include "platform/linux/desktopentry.h"
 #include "platform/linux/linuxplatform.h"

@@ -1,6 +1,6 @@
 #include <malloc.h>
 
-#include "platform/linkwire.h"
+#include "base/linkwire.h"
 #include "platform/linux/endsignals.h"
 #include "platform/linux/linkserver.h"
 #include "platform/linux/linuxplatform.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dialogs.h"
+#include "core/effects/dialogs.h"
 #include "platform/platform.h"
 
 // A system that does nothing: no program starts, no file outside the

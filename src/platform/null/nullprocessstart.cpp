@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "platform/processstart.h"
+#include "base/processstart.h"
 
 namespace processstart {
 

@@ -17,7 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "lists/contrast.h"
+#include "core/lists/contrast.h"
 
 namespace {
 

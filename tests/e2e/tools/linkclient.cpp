@@ -22,7 +22,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "platform/linkmessage.h"
+#include "core/app/linkmessage.h"
 #include "platform/linux/instancelink.h"
 
 namespace {

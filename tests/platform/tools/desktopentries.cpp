@@ -7,8 +7,8 @@
 
 #include <cstdio>
 
-#include "lists/filename.h"
-#include "lists/textfile.h"
+#include "core/lists/filename.h"
+#include "core/lists/textfile.h"
 #include "platform/linux/desktopentry.h"
 #include "platform/linux/folderreader.h"
 

@@ -1,3 +1,0 @@
-#include "app/failures.h"
-
-Q_LOGGING_CATEGORY(lcFailures, "brennomix.failures", QtCriticalMsg)
