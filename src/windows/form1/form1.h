@@ -21,6 +21,7 @@
 #include "core/run/keychords.h"
 #include "core/search/quicksearch.h"
 #include "core/search/searchsession.h"
+#include "core/settings/installentries.h"
 #include "core/window/windowplacement.h"
 #include "windows/listview.h"
 #include "windows/settingshost.h"
@@ -275,6 +276,8 @@ public:
     void sCut() override;
     // How the entries the launcher writes name its program.
     QString EntryProgram() override;
+    // The menu and autostart entries the launcher writes for itself.
+    InstallEntries installEntries();
     void RefreshOwnEntries();
     // Grabs `keyText`, or when empty the keyboard shortcut kept in the menu
     // entry sCut wrote. False when another client holds it (said in a

@@ -1,47 +1,18 @@
 #include "core/app/failures.h"
 #include "core/effects/dialogs.h"
+#include "core/settings/installentries.h"
 #include "core/settings/keycombination.h"
 #include "core/settings/shortcutfiles.h"
 #include "platform/platform.h"
 #include "windows/form1/form1.h"
 #include "windows/form2.h"
 
-namespace {
-QString entryPath(Platform& plat, const char* name = shortcutfiles::kMenuFileName) {
-    return plat.userFolder(Platform::UserFolder::Applications) + u'/' + QString::fromLatin1(name);
+InstallEntries Form1::installEntries() {
+    return InstallEntries(plat_, plat_);
 }
-
-// The menu entry's text: under the installed entry's name, else where
-// earlier versions kept it.
-QString entryText(Platform& plat) {
-    QByteArray bytes = plat.readUserFile(entryPath(plat));
-    for (const char* old : shortcutfiles::kOldMenuFileNames)
-        if (bytes.isEmpty()) bytes = plat.readUserFile(entryPath(plat, old));
-    return QString::fromUtf8(bytes);
-}
-
-// The menu entry made from the installed one, for `program` with `keyText`.
-QByteArray menuEntry(Platform& plat, const QString& program, const QString& keyText) {
-    const QByteArray installed =
-        plat.installedEntry(QString::fromLatin1(shortcutfiles::kMenuFileName));
-    return shortcutfiles::launcherEntry(QString::fromUtf8(installed), program, keyText).toUtf8();
-}
-
-// Entries of ours that earlier versions left under other names would stand
-// beside the present one as a second "Brennomix" in the menu.
-void removeOldEntries(Platform& plat) {
-    for (const char* name : shortcutfiles::kOldMenuFileNames) {
-        const QString old = entryPath(plat, name);
-        if (!shortcutfiles::keyTextOf(QString::fromUtf8(plat.readUserFile(old))).isEmpty())
-            plat.removeUserFile(old);
-    }
-}
-}  // namespace
 
 QString Form1::EntryProgram() {
-    return shortcutfiles::entryProgram(
-        plat_.programFile(),
-        plat_.findProgram(QString::fromLatin1(shortcutfiles::kInstalledName), QString()));
+    return installEntries().entryProgram();
 }
 
 // The menu entry that starts the launcher and keeps a keyboard shortcut;
@@ -72,55 +43,26 @@ void Form1::sCut() {
         return;
     }
     QString error;
-    if (!plat_.writeUserFile(entryPath(plat_), menuEntry(plat_, EntryProgram(), keyText), &error)) {
-        dlg_.message(
-            QStringLiteral("Could not create the shortcut %1\r\n%2").arg(entryPath(plat_), error));
+    InstallEntries entries = installEntries();
+    if (!entries.writeMenuEntry(keyText, &error)) {
+        dlg_.message(QStringLiteral("Could not create the shortcut %1\r\n%2")
+                         .arg(entries.menuEntryPath(), error));
         return;
     }
-    removeOldEntries(plat_);
     dlg_.message(QStringLiteral("Shortcut created"));
 }
 
-// Entries written by a copy that has since gone (a build folder removed
-// after an install) would start nothing, and an earlier version's menu
-// entry under another name no longer overrides the installed one: they are
-// written again for this copy under the present name, keeping their
-// shortcut. An entry of the user's own is left alone.
+// Entries a copy since removed wrote would start nothing: they are written
+// again for this one, and what could not be written is logged.
 void Form1::RefreshOwnEntries() {
-    auto gone = [this](const QString& program) {
-        return program.startsWith(u'/') && program != plat_.programFile() &&
-               !plat_.fileExists(program);
-    };
-    QString error;
-    QStringList paths{entryPath(plat_)};
-    for (const char* name : shortcutfiles::kOldMenuFileNames) paths << entryPath(plat_, name);
-    for (const QString& path : paths) {
-        const QString text = QString::fromUtf8(plat_.readUserFile(path));
-        const QString keyText = shortcutfiles::keyTextOf(text);
-        if (keyText.isEmpty()) continue;
-        if (path == entryPath(plat_) && !gone(shortcutfiles::execProgramOf(text))) break;
-        if (plat_.writeUserFile(entryPath(plat_), menuEntry(plat_, EntryProgram(), keyText),
-                                &error))
-            removeOldEntries(plat_);
-        else
-            qCWarning(lcFailures) << "the menu entry" << entryPath(plat_)
-                                  << "could not be written again:" << error;
-        break;
-    }
-    const QString autostart = plat_.userFolder(Platform::UserFolder::Autostart) + u'/' +
-                              QString::fromLatin1(shortcutfiles::kFileName);
-    const QString text = QString::fromUtf8(plat_.readUserFile(autostart));
-    if (text.contains(QStringLiteral("\nName=Brennomix\n")) &&
-        text.contains(QStringLiteral(" /resident")) && gone(shortcutfiles::execProgramOf(text)) &&
-        !plat_.writeUserFile(autostart, shortcutfiles::autostartEntry(EntryProgram()).toUtf8(),
-                             &error))
-        qCWarning(lcFailures) << "the autostart entry" << autostart
-                              << "could not be written again:" << error;
+    for (const QString& failure : installEntries().refreshOwnEntries())
+        qCWarning(lcFailures) << "could not write again" << failure;
 }
 
 bool Form1::GrabInstallShortcut(const QString& text) {
     const QString keyText =
-        (text.isEmpty() ? shortcutfiles::keyTextOf(entryText(plat_)) : text).toUpper();
+        (text.isEmpty() ? shortcutfiles::keyTextOf(installEntries().menuEntryText()) : text)
+            .toUpper();
     if (keyText.isEmpty() || keyText == grabbedShortcut_) return true;
     const std::optional<KeyCombination> keys = keycombination::parse(keyText);
     if (!keys) return false;
