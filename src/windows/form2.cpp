@@ -12,6 +12,7 @@
 #include "core/run/commandline.h"
 #include "core/search/fsindex.h"
 #include "core/settings/helptext.h"
+#include "core/settings/hotkeyanswer.h"
 #include "core/settings/shortcutfiles.h"
 #include "platform/platform.h"
 #include "windows/settingshost.h"
@@ -215,28 +216,27 @@ void Form2::Command1_Click() {
                        "system tray.\r\nSelect a letter so you can call the program "
                        "quickly\r\nCancel removes HotKey!"),
         QString(), cfg.hotkeyCode ? QString(QChar(char16_t(cfg.hotkeyCode))) : QString());
-    // Cancel leaves the hotkey as it was; only an answer left empty clears it.
-    if (!given) return;
-    const QString& answer = *given;
-    if (answer.size() > 1) {
+    const hotkeyanswer::Answer answer = hotkeyanswer::read(given);
+    if (answer.kind == hotkeyanswer::Answer::Kind::TooLong) {
         dlg_.message(QStringLiteral("Only one letter or number please."));
         return;
     }
-    if (answer.isEmpty()) {
+    if (answer.kind == hotkeyanswer::Answer::Kind::Remove) {
         cfg.hotkeyCode = 0;
         WriteCfg();
         main_.GrabHotkey();
         return;
     }
-    const int code = answer.toUpper()[0].unicode();
+    const QString typed = *given;
+    const int code = answer.code;
     // A character no key types could never be pressed.
     if (!plat_.hasKeyFor(code)) {
         dlg_.message(QStringLiteral("There is no key for \"%1\" on this keyboard. Choose another "
                                     "letter or number.")
-                         .arg(answer));
+                         .arg(typed));
         return;
     }
-    dlg_.message(QStringLiteral("New shortcut (WindowsKey-") + answer + QStringLiteral(") set."));
+    dlg_.message(QStringLiteral("New shortcut (WindowsKey-") + typed + QStringLiteral(") set."));
     cfg.hotkeyCode = code;
     WriteCfg();
     main_.SetResident(true);

@@ -252,16 +252,12 @@ TEST_F(Form2Test, HotkeyInputRefusesMoreThanOneCharacterOrOneWithNoKey) {
     EXPECT_TRUE(plat.callsStartingWith("grabHotkey").isEmpty());
 }
 
-TEST_F(Form2Test, EmptyHotkeyClearsAndReleasesItCancelChangesNothing) {
+// "Cancel removes HotKey!", says the prompt: Cancel and an empty answer
+// both clear the letter, write it as nothing, and let the key go.
+TEST_F(Form2Test, CancelOrAnEmptyAnswerClearsTheHotkeyAndReleasesIt) {
     Form2& f = open();
-    const QByteArray before = cfg();
     plat.calls.clear();
-    dlg.inputs = {std::nullopt, QString("")};
-    f.Command1->click();
-    EXPECT_EQ(form->Cfg().hotkeyCode, 'K');
-    EXPECT_EQ(cfg(), before);
-    EXPECT_TRUE(plat.calls.isEmpty());
-
+    dlg.inputs = {std::nullopt};
     f.Command1->click();
     EXPECT_EQ(form->Cfg().hotkeyCode, 0);
     Cfg c;
@@ -272,6 +268,14 @@ TEST_F(Form2Test, EmptyHotkeyClearsAndReleasesItCancelChangesNothing) {
     // Read back, the empty value is no hotkey.
     form->Load_Cfg();
     EXPECT_EQ(form->Cfg().hotkeyCode, 0);
+
+    dlg.inputs = {QString("j"), QString("")};
+    f.Command1->click();
+    plat.calls.clear();
+    f.Command1->click();
+    EXPECT_EQ(form->Cfg().hotkeyCode, 0);
+    EXPECT_EQ(cfg(), c.bytes());
+    EXPECT_EQ(plat.callsStartingWith("releaseHotkey").size(), 1);
 }
 
 TEST_F(Form2Test, HotkeyWhileNotResidentMakesTheProgramResident) {
