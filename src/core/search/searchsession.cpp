@@ -2,6 +2,8 @@
 
 #include "core/app/shownview.h"
 #include "core/effects/indexsources.h"
+#include "core/lists/listdocument.h"
+#include "core/lists/listfile.h"
 #include "core/lists/listrows.h"
 
 SearchSession::SearchSession(IndexSources& sources, const QString& programFolder, QObject* parent)
@@ -32,6 +34,23 @@ void SearchSession::setList4(SearchLines lines) {
 
 void SearchSession::setList4(std::shared_ptr<const SearchLines> lines) {
     list4_ = lines ? std::move(lines) : std::make_shared<const SearchLines>();
+}
+
+void SearchSession::startQuickSearch(const ListDocument& shown, const QString& folder,
+                                     const QString& stem) {
+    list4_ = std::make_shared<const SearchLines>();
+    // The box filters the lines the list holds: its file is not read again.
+    if (shown.loaded() && shown.stem() == stem && shown.folder() == folder && shown.heldLines()) {
+        list4_ = shown.heldLines();
+        return;
+    }
+    SearchLines lines;
+    if (listfile::isSafeStem(stem) && lines.readFile(listfile::pathFor(folder, stem)))
+        list4_ = std::make_shared<const SearchLines>(std::move(lines));
+}
+
+void SearchSession::boxClosed() {
+    filter_.reset();
 }
 
 void SearchSession::walkFolders(std::vector<fsindex::FolderSetting> folders,

@@ -14,6 +14,7 @@
 #include "core/search/searchlines.h"
 
 class IndexSources;
+class ListDocument;
 class ResultRows;
 enum class ViewKind;
 
@@ -57,6 +58,13 @@ public:
     void setList4(std::shared_ptr<const SearchLines> lines);
 
     quicksearch::Filter& filter() { return filter_; }
+
+    // The quick search of list `stem` of `folder` opens: List4 takes the
+    // lines of its file, those `shown` holds when it is that list.
+    void startQuickSearch(const ListDocument& shown, const QString& folder, const QString& stem);
+    // The box closes: its filter goes, but List4 keeps its lines until the
+    // next quick search, for the all-lists search that reads them.
+    void boxClosed();
 
     // The lines a search of `kind` reads: the index for the file-system
     // search, and whenever the quick search of a list is switched off (so

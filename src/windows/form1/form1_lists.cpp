@@ -40,21 +40,11 @@ bool Form1::FileExists(const QString& path) {
 }
 
 void Form1::StartQuickSearch() {
-    Search().setList4(nullptr);
     // From here on the view shows results, not the list.
     model_.showResults(ViewKind::QuickSearch);
     DisableEditCommands();
     setListColor(listfile::rgb(255, 255, 208));
-    // The box filters the lines the list holds: its file is not read again.
-    const QString stem = model_.view().listStem();
-    const ListDocument& list = model_.list();
-    if (list.loaded() && list.stem() == stem) {
-        Search().setList4(list.heldLines());
-    } else {
-        SearchLines lines;
-        if (listfile::isSafeStem(stem) && lines.readFile(listfile::pathFor(appPath_, stem)))
-            Search().setList4(std::move(lines));
-    }
+    Search().startQuickSearch(model_.list(), appPath_, model_.view().listStem());
     // With the quick-search setting off, the box filters the index instead.
     if (!config_.quickSearch) EnsureSearchIndex();
     showSearchBox(true);

@@ -1,8 +1,12 @@
 // Which lines the search box reads, decided without a window.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "core/app/shownview.h"
 #include "core/effects/indexsources.h"
+#include "core/lists/listdocument.h"
 #include "core/lists/listrows.h"
 #include "core/search/searchsession.h"
 
@@ -19,6 +23,12 @@ QStringList titles(const ResultRows& rows) {
     QStringList out;
     for (int i = 1; i <= rows.count(); ++i) out << rows.title(i);
     return out;
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
 }
 
 }  // namespace
@@ -38,4 +48,26 @@ TEST(SearchSession, TheIndexOrTheShownListsLinesBySearchAndSetting) {
     const std::shared_ptr<ResultRows> found = s.find("al", ViewKind::AllLists, true);
     EXPECT_EQ(titles(*found), QStringList{"alps"});
     EXPECT_EQ(found->entry(1).fields[0], "alps\tp");
+}
+
+// The quick search's lines outlive its box: the all-lists search (Ctrl+Space)
+// with the quick search on reads them until the next quick search.
+TEST(SearchSession, TheQuickSearchsLinesStayForTheAllListsSearchAfterTheBoxCloses) {
+    QTemporaryDir dir;
+    write(dir.filePath("mtools.ini"), "Calc\tcalc\r\nNotes\tnotes\r\n");
+    ListDocument tools;
+    ASSERT_TRUE(tools.load(dir.path(), "mtools"));
+    NoSources sources;
+    SearchSession s(sources, dir.path());
+    s.startQuickSearch(tools, dir.path(), "mtools");
+    EXPECT_EQ(titles(*s.find("n", ViewKind::QuickSearch, true)), QStringList{"Notes"});
+    s.boxClosed();
+    EXPECT_EQ(titles(*s.find("", ViewKind::AllLists, true)), (QStringList{"Calc", "Notes"}));
+    EXPECT_EQ(titles(*s.find("calc", ViewKind::AllLists, true)), QStringList{"Calc"});
+
+    // A list not shown is read from its file.
+    write(dir.filePath("mgames.ini"), "Chess\tchess\r\n");
+    s.startQuickSearch(tools, dir.path(), "mgames");
+    s.boxClosed();
+    EXPECT_EQ(titles(*s.find("", ViewKind::AllLists, true)), QStringList{"Chess"});
 }
