@@ -39,8 +39,10 @@ void SearchSession::setList4(std::shared_ptr<const SearchLines> lines) {
 void SearchSession::startQuickSearch(const ListDocument& shown, const QString& folder,
                                      const QString& stem) {
     list4_ = std::make_shared<const SearchLines>();
-    // The box filters the lines the list holds: its file is not read again.
-    if (shown.loaded() && shown.stem() == stem && shown.folder() == folder && shown.heldLines()) {
+    // A stat tells whether the file is still what was read; the lines
+    // held are then not read again, however long the list.
+    if (shown.loaded() && shown.stem() == stem && shown.folder() == folder && shown.heldLines() &&
+        !shown.changedOnDisk(ListDocument::Check::Quick)) {
         list4_ = shown.heldLines();
         return;
     }

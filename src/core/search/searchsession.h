@@ -60,7 +60,9 @@ public:
     quicksearch::Filter& filter() { return filter_; }
 
     // The quick search of list `stem` of `folder` opens: List4 takes the
-    // lines of its file, those `shown` holds when it is that list.
+    // lines of its file. The lines `shown` holds serve when they are that
+    // file's and the file has not changed since they were read; a file
+    // changed by another program (an editor, a sync tool) is read again.
     void startQuickSearch(const ListDocument& shown, const QString& folder, const QString& stem);
     // The box closes: its filter goes, but List4 keeps its lines until the
     // next quick search, for the all-lists search that reads them.

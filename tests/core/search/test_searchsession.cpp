@@ -71,3 +71,26 @@ TEST(SearchSession, TheQuickSearchsLinesStayForTheAllListsSearchAfterTheBoxClose
     s.boxClosed();
     EXPECT_EQ(titles(*s.find("", ViewKind::AllLists, true)), QStringList{"Chess"});
 }
+
+// Lines another program added to the file since it was read ("Edit saved
+// list in notepad") are found; an unchanged file is not read again.
+TEST(SearchSession, TheQuickSearchReadsAFileChangedSinceTheListWasRead) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("mtools.ini");
+    write(file, "Calc\tcalc\r\n");
+    ListDocument tools;
+    ASSERT_TRUE(tools.load(dir.path(), "mtools"));
+    NoSources sources;
+    SearchSession s(sources, dir.path());
+    s.startQuickSearch(tools, dir.path(), "mtools");
+    EXPECT_EQ(s.List4(), tools.heldLines());
+
+    write(file, "Calc\tcalc\r\nCalendar\tcal\r\n");
+    s.startQuickSearch(tools, dir.path(), "mtools");
+    EXPECT_EQ(titles(*s.find("cal", ViewKind::QuickSearch, true)),
+              (QStringList{"Calc", "Calendar"}));
+    // Gone from its folder, the list has nothing to search.
+    QFile::remove(file);
+    s.startQuickSearch(tools, dir.path(), "mtools");
+    EXPECT_TRUE(s.List4()->isEmpty());
+}
