@@ -1,7 +1,9 @@
 #include "windows/form1/form1.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -279,6 +281,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* e) {
         const int original = keycodes::fromQt(ke->key(), ke->modifiers() & Qt::KeypadModifier);
         int shift = keycodes::shiftState(ke->modifiers());
         const bool press = type == QEvent::KeyPress;
+        if (press && runCompleter_ && runCompleter_->popup()->isVisible() && w &&
+            w->window() == runCompleter_->popup() && !ke->isAutoRepeat() &&
+            RunCompletionKey(ke->key(), shift))
+            return true;
         // A key pressed in a dialog or a message box is that window's: its
         // release, which may come when the dialog is gone, is not ours.
         if (w && w->window() != this) {

@@ -30,6 +30,7 @@
 class Platform;
 class Dialogs;
 class Form2;
+class QCompleter;
 class QFrame;
 class QMimeData;
 class TrayIcon;
@@ -396,6 +397,9 @@ private:
     void EndProgram();
     // run: file-name and program completion of the run box, set up once.
     void setupRunCompletion();
+    // run: a key pressed on the run box's completion list; true when it was
+    // handled here.
+    bool RunCompletionKey(int key, int shift);
     // Places a child in twips relative to the client area.
     void placeTwips(QWidget* w, int left, int top, int width, int height);
     // Tests reach the state below through named hooks (tests/support).
@@ -422,6 +426,10 @@ private:
     // run: the key whose press closed the run box; its release must not act
     // on the window as well.
     int runBoxKey_ = 0;
+    // run: the run box's completion list, and whether the user went into it
+    // with the arrows since the text was last typed.
+    QCompleter* runCompleter_ = nullptr;
+    bool runCompletionPicked_ = false;
     // run: the modifiers of each key at its press, and the keys typed
     // before the first tick, acted on at that tick.
     KeyChords chords_;

@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QStringListModel>
 
@@ -182,14 +183,16 @@ void Form1::mnuMyRun_Click() {
 }
 
 void Form1::setupRunCompletion() {
-    if (myRun->findChild<QCompleter*>()) return;
+    if (runCompleter_) return;
     auto* model = new QStringListModel(myRun);
     auto* completer = new QCompleter(model, myRun);
+    runCompleter_ = completer;
     completer->setCaseSensitivity(Qt::CaseSensitive);
     completer->setCompletionMode(QCompleter::PopupCompletion);
     completer->setWidget(myRun);
     connect(myRun, &QLineEdit::textEdited, completer,
             [this, model, completer](const QString& text) {
+                runCompletionPicked_ = false;
                 model->setStringList(plat_.runCompletions(text));
                 completer->setCompletionPrefix(text);
                 if (completer->completionCount() > 0)
@@ -199,6 +202,30 @@ void Form1::setupRunCompletion() {
             });
     connect(completer, qOverload<const QString&>(&QCompleter::activated), myRun,
             &QLineEdit::setText);
+}
+
+// The completion list only offers: Enter runs the text as typed, as it does
+// without the list, unless the user went into the list with the arrows, when
+// it takes the completion picked there (the next Enter runs that).
+bool Form1::RunCompletionKey(int key, int shift) {
+    switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            runCompletionPicked_ = true;
+            return false;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            if (runCompletionPicked_) return false;
+            runCompleter_->popup()->hide();
+            int code = keycodes::Return;
+            myRun_KeyDown(code, shift);
+            return true;
+        }
+        default:
+            return false;
+    }
 }
 
 void Form1::myRun_KeyDown(int& KeyCode, int Shift) {
