@@ -65,6 +65,15 @@ QPoint bottomRight(const Rect& window, const Rect& work) {
     return {work.right() - window.width, work.bottom() - window.height};
 }
 
+Rect startWindow(const Rect& work) {
+    Rect r{0, 0, withinWork(minimumWidth(0), work.width),
+           withinWork(minimumHeight(0), work.height)};
+    const QPoint corner = bottomRight(r, work);
+    r.left = corner.x();
+    r.top = corner.y();
+    return r;
+}
+
 int minimumHeight(int height) {
     return height < 3340 ? 3390 : height;
 }

@@ -55,6 +55,10 @@ QPoint underPointer(const QPoint& pointerPixels, double twipsPerPixelX, double t
 // work area.
 QPoint bottomRight(const Rect& window, const Rect& work);
 
+// The window a start shows until its list is fitted, whatever runs first:
+// the smallest window, in the work area's bottom-right corner.
+Rect startWindow(const Rect& work);
+
 // The smallest window: a height below 3340 becomes 3390, a width below
 // 4575 becomes 4650.
 int minimumHeight(int height);

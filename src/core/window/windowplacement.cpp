@@ -1,6 +1,9 @@
 #include "core/window/windowplacement.h"
 
+#include <utility>
+
 QRect WindowPlacement::clientRect(const QRect& reported, qint64 nowMs) const {
+    if (hiddenAt_) return *hiddenAt_;
     if (asked_.isEmpty() || reported == asked_.last().rect) return reported;
     // Position and size may be reported apart, each from another request.
     bool position = false, size = false;
@@ -19,6 +22,17 @@ void WindowPlacement::asked(const QRect& current, const QRect& wanted, qint64 no
     if (asked_.isEmpty()) asked_ << AskedRect{current, nowMs};
     asked_ << AskedRect{wanted, nowMs};
     newest_ = AskedRect{wanted, nowMs};
+    if (hiddenAt_) hiddenAt_ = wanted;
+}
+
+void WindowPlacement::hidden(const QRect& rect) {
+    hiddenAt_ = rect;
+}
+
+std::optional<QRect> WindowPlacement::shown(const QRect& held) {
+    const std::optional<QRect> at = std::exchange(hiddenAt_, std::nullopt);
+    if (!at || *at == held) return std::nullopt;
+    return at;
 }
 
 std::optional<QRect> WindowPlacement::pending(qint64 nowMs) const {

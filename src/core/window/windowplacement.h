@@ -38,12 +38,23 @@ public:
 
     // The client rectangle the window has: `reported` unless that is a late
     // report of an earlier request. `nowMs` is the time since the system started.
+    // While the window is hidden, the rectangle it was hidden at or asked
+    // since, whatever is reported.
     QRect clientRect(const QRect& reported, qint64 nowMs) const;
     // The newest client rectangle asked, while its report may still be on
     // its way, whatever was reported meanwhile; none otherwise.
     std::optional<QRect> pending(qint64 nowMs) const;
     // Records that `wanted` is asked while the window stands at `current`.
     void asked(const QRect& current, const QRect& wanted, qint64 nowMs);
+
+    // Nobody moves or resizes a hidden window: a rectangle reported while it
+    // is hidden is a report of a request made before, however late it comes
+    // (a window manager may carry out a request of a window it no longer
+    // shows). The window hides standing at `rect`.
+    void hidden(const QRect& rect);
+    // The window is shown again holding `held`: the rectangle to ask first
+    // when it is not the one it was hidden at or asked since.
+    std::optional<QRect> shown(const QRect& held);
 
     // How long a window manager may take to report a request.
     static constexpr qint64 kReportDelayMs = 3000;
@@ -56,6 +67,8 @@ private:
     // Oldest first. A report that matches no request forgets them all.
     mutable QList<AskedRect> asked_;
     std::optional<AskedRect> newest_;
+    // While hidden: the rectangle the window is to have when shown.
+    std::optional<QRect> hiddenAt_;
     QMarginsF frame_;
     bool fitted_ = false;
     placement::Rect work_;

@@ -313,6 +313,7 @@ public:
     int Readiness() const { return readiness_; }
     // True once the first tick has finished start-up.
     bool StartedUp() const { return startedUp_; }
+    void setVisible(bool visible) override;
 
 signals:
     // The program has ended: the application should quit.

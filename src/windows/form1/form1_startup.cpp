@@ -6,6 +6,7 @@
 #include "core/app/closepolicy.h"
 #include "core/app/failures.h"
 #include "core/lists/listfile.h"
+#include "core/window/placement.h"
 #include "platform/platform.h"
 #include "windows/form1/form1.h"
 
@@ -42,6 +43,11 @@ void Form1::Form_Load() {
         drawRunModes();
         Load_Cfg();
         readWorkArea();
+        // The window has its size and place before anything can run the
+        // event loop (a message about the hotkey does): the first tick may
+        // come before start-up ends, and fits the list to this window.
+        const placement::Rect start = placement::startWindow(placement_.work());
+        placeOuter(start.left, start.top, start.width, start.height);
         if (config_.window2Mouse) MoveWindowToMouse();
         RefreshOwnEntries();
         mnuTray_Click();

@@ -87,6 +87,21 @@ void Form1::placeClient(const QRect& r) {
     }
 }
 
+// A window shown again stands where the rules last put it: a report that
+// came while it was hidden is a late one, and Qt would show the window
+// with it.
+void Form1::setVisible(bool visible) {
+    if (visible && !isVisible()) {
+        if (const std::optional<QRect> r = placement_.shown(geometry())) {
+            placement_.asked(geometry(), *r, plat_.uptimeMs());
+            setGeometry(*r);
+        }
+    } else if (!visible && isVisible()) {
+        placement_.hidden(clientRect());
+    }
+    QWidget::setVisible(visible);
+}
+
 void Form1::readWorkArea() {
     placement::Rect w;
     GetDesktopRectt(w.left, w.top, w.width, w.height, true);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/window/placement.h"
+#include "core/window/windowplacement.h"
 
 using namespace placement;
 
@@ -210,4 +211,36 @@ TEST(Placement, TheWorkAreaLimitsTheSmallestWindow) {
     EXPECT_EQ(withinWork(minimumWidth(100), 3840), 3840);
     EXPECT_EQ(withinWork(minimumWidth(100), 19200), 4650);
     EXPECT_EQ(withinWork(4650, 0), 4650);
+}
+
+// Whatever runs first at start, the window waits for its list as the
+// smallest window in the corner, inside even a small work area.
+TEST(StartWindow, TheSmallestWindowInTheWorkAreasCorner) {
+    const Rect start = startWindow(kPrimary);
+    EXPECT_EQ(start.right(), kPrimary.right());
+    EXPECT_EQ(start.bottom(), kPrimary.bottom());
+    EXPECT_EQ(start.width, minimumWidth(0));
+    EXPECT_EQ(start.height, minimumHeight(0));
+    const Rect small{100, 50, 3000, 2000};
+    EXPECT_EQ(startWindow(small), (Rect{100, 50, 3000, 2000}));
+}
+
+// A hidden window cannot be moved by anyone: what is reported while it is
+// hidden, however late, is an earlier request carried out, and the window
+// is shown as the rules last asked.
+TEST(WindowPlacement, AHiddenWindowKeepsWhatWasAskedAndIsShownWithIt) {
+    const QRect small(970, 774, 310, 226), tall(970, 0, 310, 1000);
+    WindowPlacement p;
+    p.asked(small, tall, 0);  // a long sublist
+    p.hidden(tall);
+    p.asked(tall, small, 10);  // the top list, fitted while hidden
+    const qint64 later = 10 * WindowPlacement::kReportDelayMs;
+    EXPECT_EQ(p.clientRect(tall, later), small);
+    EXPECT_EQ(p.shown(tall), small);
+    // Shown, reports are the window's again once no request explains them.
+    EXPECT_EQ(p.clientRect(tall, later), tall);
+
+    // Nothing reported or asked meanwhile: nothing to ask at the show.
+    p.hidden(small);
+    EXPECT_EQ(p.shown(small), std::nullopt);
 }
