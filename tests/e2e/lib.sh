@@ -480,6 +480,15 @@ e2e_wait_exit() {
 
 e2e_wait_file() { e2e_wait "${2:-10}" test -e "$1" || e2e_fail "no file $1"; }
 
+# A program named $1 in $E2E_APPS that, each time it runs, adds its name as a
+# line to $E2E_MARKS.
+e2e_marking_program() {
+    E2E_APPS="$E2E_TMP/apps" E2E_MARKS="$E2E_TMP/marks"
+    mkdir -p "$E2E_APPS"
+    printf '#!/bin/sh\necho %s >>"%s"\n' "$1" "$E2E_MARKS" >"$E2E_APPS/$1"
+    chmod +x "$E2E_APPS/$1"
+}
+
 # The outer rectangle of window $1, its window manager's frame included:
 # "x y width height" in pixels. (xdotool's geometry of a framed window is
 # off by the frame's offset, so the X server is asked directly.)

@@ -8,13 +8,9 @@
 e2e_setup
 e2e_start_tray
 
-apps="$E2E_TMP/apps"
-marks="$E2E_TMP/marks"
-mkdir -p "$apps"
-printf '#!/bin/sh\necho ran >>"%s"\n' "$marks" >"$apps/mark.sh"
-chmod +x "$apps/mark.sh"
-printf 'a\t%s\r\nb\tb.exe\r\nc\tc.exe\r\nd\td.exe\r\nLong\r\n' "$apps/mark.sh" >"$BRENNOMIX_HOME/Brennomix.ini"
-for i in $(seq 1 60); do printf 'e%s\t%s\r\n' "$i" "$apps/mark.sh"; done >"$BRENNOMIX_HOME/mLong.ini"
+e2e_marking_program mark
+printf 'a\t%s\r\nb\tb.exe\r\nc\tc.exe\r\nd\td.exe\r\nLong\r\n' "$E2E_APPS/mark" >"$BRENNOMIX_HOME/Brennomix.ini"
+for i in $(seq 1 60); do printf 'e%s\t%s\r\n' "$i" "$E2E_APPS/mark"; done >"$BRENNOMIX_HOME/mLong.ini"
 config() { printf 'Desktop\r\nHotkey=K\r\nWindow2mouse=%s\r\n' "$1" >"$BRENNOMIX_HOME/Brennomix.cfg"; }
 
 geometry_is() { [ "$(e2e_frame_geometry "$win")" = "$1" ]; }
@@ -71,9 +67,9 @@ e2e_start_launcher
 win=$(e2e_wait_window "Brennomix Launcher" 15)
 e2e_wait 10 geometry_is "$start" || e2e_fail "the window shows $(e2e_frame_geometry "$win")"
 for round in 1 2 3 4; do
-    ran=$(cat "$marks" 2>/dev/null | wc -l)
+    ran=$(cat "$E2E_MARKS" 2>/dev/null | wc -l)
     e2e_run_launcher /51 || e2e_fail "/51 was not relayed"
-    e2e_wait 10 sh -c "[ \$(wc -l <'$marks') -gt $ran ]" || e2e_fail "/51 ran nothing"
+    e2e_wait 10 sh -c "[ \$(wc -l <'$E2E_MARKS') -gt $ran ]" || e2e_fail "/51 ran nothing"
     e2e_wait_no_window "Brennomix Launcher"
     e2e_run_launcher || e2e_fail "the recall was not relayed"
     win=$(e2e_wait_window "Brennomix Launcher")

@@ -7,14 +7,9 @@ e2e_setup
 # With a tray, hiding the window says nothing that would take the keys.
 e2e_start_tray
 
-apps="$E2E_TMP/apps"
-marks="$E2E_TMP/marks"
-mkdir -p "$apps"
-for name in brxmark brxmarker; do
-    printf '#!/bin/sh\necho %s >>"%s"\n' "$name" "$marks" >"$apps/$name"
-    chmod +x "$apps/$name"
-done
-export PATH="$apps:$PATH"
+e2e_marking_program brxmark
+e2e_marking_program brxmarker
+export PATH="$E2E_APPS:$PATH"
 printf 'top\ttop.exe\r\n' >"$BRENNOMIX_HOME/Brennomix.ini"
 printf 'Desktop\r\nHotkey=K\r\n' >"$BRENNOMIX_HOME/Brennomix.cfg"
 
@@ -29,7 +24,7 @@ completions_shown() {
     return 1
 }
 completions_gone() { ! completions_shown; }
-marks_are() { [ "$(tr '\n' ' ' <"$marks" 2>/dev/null)" = "$1" ]; }
+marks_are() { [ "$(tr '\n' ' ' <"$E2E_MARKS" 2>/dev/null)" = "$1" ]; }
 
 # Opens the run box in window $1 and types $2 until its completions show.
 type_in_run_box() {
@@ -45,7 +40,7 @@ e2e_wait_tray_icon >/dev/null
 e2e_settle "$win"
 type_in_run_box "$win" brxmark
 xdotool key Return
-e2e_wait 10 marks_are "brxmark " || e2e_fail "Enter did not run the typed text: $(cat "$marks" 2>&1)"
+e2e_wait 10 marks_are "brxmark " || e2e_fail "Enter did not run the typed text: $(cat "$E2E_MARKS" 2>&1)"
 e2e_wait_no_window "Brennomix Launcher"
 
 # Up goes into the list at its last completion: Enter takes it, Enter runs it.
@@ -55,6 +50,6 @@ type_in_run_box "$win" brxmark
 xdotool key Up Return
 e2e_wait 10 completions_gone || e2e_fail "the completion list stayed"
 xdotool key Return
-e2e_wait 10 marks_are "brxmark brxmarker " || e2e_fail "the picked completion did not run: $(cat "$marks")"
+e2e_wait 10 marks_are "brxmark brxmarker " || e2e_fail "the picked completion did not run: $(cat "$E2E_MARKS")"
 e2e_wait_no_window "Brennomix Launcher"
 e2e_pass
