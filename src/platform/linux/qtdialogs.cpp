@@ -42,6 +42,10 @@ void QtDialogs::message(const QString& text, const QString& title) {
 bool QtDialogs::question(const QString& text, const QString& title) {
     CopyableBox box(QMessageBox::NoIcon, titleOr(title), shown(text),
                     QMessageBox::Yes | QMessageBox::No, owner_);
+    // Enter answers Yes on every desktop: the save questions are answered
+    // that way by habit, and a desktop whose buttons read No first would
+    // otherwise give the focus, and Enter, to No.
+    box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 
