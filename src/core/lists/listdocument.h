@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/lists/listfile.h"
@@ -85,10 +86,11 @@ public:
 
     // The lines the file holds after a save.
     QStringList lines() const;
-    // The bytes a save writes, every entry in the list format: an entry not
-    // changed since it was read keeps the bytes of its fields as the file
-    // held them (text that is not UTF-8, NUL bytes), a changed one is
-    // written as UTF-8.
+    // The bytes a save writes, every entry in the list format and the whole
+    // file in one encoding: Windows-1252 when the file was read as such (a
+    // line of it was not UTF-8) and every character fits, else UTF-8. An
+    // entry not changed since it was read keeps the bytes of its fields as
+    // the file held them where they are in that encoding (NUL bytes too).
     QByteArray fileBytes() const;
 
     // The one rule that writes a list file: the entries go to the file they
@@ -122,6 +124,13 @@ private:
     static Stamp stampOf(const QByteArray& bytes, const textfile::FileState& state);
     // Holds `bytes` as the file's lines, every entry unchanged.
     void hold(const QByteArray& bytes);
+    enum class Encoding { Utf8, Windows1252 };
+    // The file held has a line that is not UTF-8, and no UTF-8 byte-order
+    // mark that says otherwise.
+    bool readAsWindows1252() const;
+    // The bytes of a save in `encoding`; nothing when an entry cannot be
+    // written in it so that it reads back the same.
+    std::optional<QByteArray> bytesAs(Encoding encoding) const;
 
     QString folder_;
     QString stem_;
@@ -131,6 +140,7 @@ private:
     std::shared_ptr<const FileRows> file_;
     EditedRows rows_;
     bool dirty_ = false;
+    bool heldByteOrderMark_ = false;
     Stamp stamp_;
     // The lines held are the content the stamp names.
     bool heldIsStamp_ = false;

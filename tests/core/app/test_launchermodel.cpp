@@ -147,6 +147,50 @@ TEST_F(Model, TheSaveWritesTheEntriesAsLinesAndClearsTheChangeMark) {
     EXPECT_TRUE(asked.isEmpty());
 }
 
+// A file is written in one encoding, so that every editor reads it whole:
+// a Windows-1252 list stays so while every character fits, else all of it
+// becomes UTF-8; each reads back as the entries saved.
+TEST_F(Model, AListIsSavedInTheOneEncodingItWasReadIn) {
+    const QByteArray cp1252 = "Caf\xE9\tcafe.sh\r\nplain\tp.sh\r\n";
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QString title;  // given to the second entry
+        QByteArray saved;
+    };
+    const Case cases[] = {
+        {"fits", cp1252, QString::fromUtf8("Th\xC3\xA9 \xE2\x82\xAC"),
+         "Caf\xE9\tcafe.sh\t\t\t\t\r\nTh\xE9 \x80\tp.sh\t\t\t\t\r\n"},
+        {"does not fit", cp1252, QString::fromUtf8("\xE6\x97\xA5"),
+         "Caf\xC3\xA9\tcafe.sh\t\t\t\t\r\n\xE6\x97\xA5\tp.sh\t\t\t\t\r\n"},
+        // Windows-1252 bytes that are UTF-8 too would read back as other text.
+        {"reads as UTF-8", cp1252, QString::fromUtf8("\xC3\x83\xC2\xA9"),
+         "Caf\xC3\xA9\tcafe.sh\t\t\t\t\r\n\xC3\x83\xC2\xA9\tp.sh\t\t\t\t\r\n"},
+        // Mixed by an earlier save: made whole again.
+        {"mixed", "Caf\xE9\tcafe.sh\r\nzwei \xC3\xA9\tz.sh\r\n", "plain",
+         "Caf\xE9\tcafe.sh\t\t\t\t\r\nplain\tz.sh\t\t\t\t\r\n"},
+        {"UTF-8", "Caf\xC3\xA9\tcafe.sh\r\nplain\tp.sh\r\n", QString::fromUtf8("\xC3\xBC"),
+         "Caf\xC3\xA9\tcafe.sh\t\t\t\t\r\n\xC3\xBC\tp.sh\t\t\t\t\r\n"},
+        // A byte-order mark says UTF-8 whatever a stray line holds.
+        {"marked",
+         "\xEF\xBB\xBF"
+         "Caf\xE9\tcafe.sh\r\nplain\tp.sh\r\n",
+         QString::fromUtf8("\xC3\xBC"),
+         "Caf\xC3\xA9\tcafe.sh\t\t\t\t\r\n\xC3\xBC\tp.sh\t\t\t\t\r\n"},
+    };
+    for (const Case& c : cases) {
+        write("mx.ini", c.file);
+        LauncherModel m(dir.path());
+        ASSERT_TRUE(m.showList("mx")) << c.name;
+        m.setEntryTitle(2, c.title);
+        const std::vector<ListEntry> entries = m.list().entries();
+        ASSERT_EQ(m.save(answer(true)), LauncherModel::Save::Written) << c.name;
+        EXPECT_EQ(read("mx.ini"), c.saved) << c.name;
+        ASSERT_TRUE(m.showList("mx"));
+        EXPECT_EQ(m.list().entries(), entries) << c.name;
+    }
+}
+
 // Lists are edited in other editors, synced and kept in version control:
 // a save never writes over such a change unasked.
 TEST_F(Model, AListChangedOutsideIsShownAgainWithoutChangesHere) {
