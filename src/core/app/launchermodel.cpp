@@ -118,7 +118,7 @@ LauncherModel::Save LauncherModel::save(const KeepMine& keepMine) {
 
 LauncherModel::Outside LauncherModel::settleOutsideChange(bool changing, const KeepMine& keepMine) {
     if (!view_.editable() || !list_.changedOnDisk()) return Outside::None;
-    if (changing || list_.dirty()) {
+    if (changing || list_.changedHere()) {
         if (!keepMine) return Outside::Open;
         if (keepMine(list_.path())) {
             list_.acceptDiskState();
@@ -130,7 +130,8 @@ LauncherModel::Outside LauncherModel::settleOutsideChange(bool changing, const K
 }
 
 bool LauncherModel::refreshOnRecall() {
-    if (!view_.editable() || list_.dirty() || !list_.changedOnDisk(ListDocument::Check::Quick))
+    if (!view_.editable() || list_.changedHere() ||
+        !list_.changedOnDisk(ListDocument::Check::Quick))
         return false;
     showList(view_.stem);
     return true;

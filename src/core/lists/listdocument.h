@@ -70,6 +70,9 @@ public:
 
     bool dirty() const { return dirty_; }
     void setDirty(bool on) { dirty_ = on; }
+    // The entries differ from what was last read or written, marked changed
+    // or not (Cancel in the colour dialog takes the mark, not the changes).
+    bool changedHere() const { return dirty_ || !rows_.unchanged(); }
 
     // Edits; each marks the list changed except where said.
     int add(ListEntry e);

@@ -115,3 +115,19 @@ TEST_F(Editor, RenameMovesASublistsFileButNeverOverAnother) {
     EXPECT_EQ(dlg.messages().size(), 2);
     EXPECT_EQ(QDir(dir.path()).entryList({"m*.ini"}), (QStringList{"mGames.ini", "mKit.ini"}));
 }
+
+// Cancel in the colour dialog saves the list with the changes made before
+// it; a change of the file by another program meanwhile never drops them.
+TEST_F(Editor, ColourCancelAfterAnOutsideChangeKeepsTheChangesHere) {
+    startOn({"a\ta.sh", "b\tb.sh"});
+    select(1);
+    editor.move(+1);
+    writeList("Brennomix", {"a\ta.sh", "b\tb.sh", "c\tc.sh"});
+    dlg.answers = {true};
+    const ListEditor::Done done = editor.applyColor({1, 2, 3}, true);
+    EXPECT_EQ(dlg.shown.size(), 1);
+    EXPECT_FALSE(done.reloaded);
+    EXPECT_EQ(titles(), (QStringList{"b", "a"}));
+    EXPECT_EQ(top(), QByteArray("b\tb.sh\t\t\t\t\r\na\ta.sh\t\t\t1,2,3\t\r\n"));
+    EXPECT_FALSE(model.dirty());
+}
