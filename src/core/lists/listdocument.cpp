@@ -144,6 +144,30 @@ void ListDocument::acceptDiskState() {
     heldIsStamp_ = false;
 }
 
+ListDocument::Merge ListDocument::mergeDiskState(const listmerge::Keep& keep,
+                                                 std::vector<int>* rowOf) {
+    if (!loaded()) return Merge::Unreadable;
+    QByteArray bytes;
+    textfile::FileState state;
+    if (textfile::readBytes(path(), bytes, -1, &state) != textfile::ReadStatus::Ok)
+        return Merge::Unreadable;
+    auto lines = std::make_shared<SearchLines>(SearchLines::Titles::Raw);
+    lines->assignFile(bytes);
+    auto theirs = std::make_shared<FileRows>(lines);
+    std::optional<listmerge::Result> merged = listmerge::merge(*file_, rows_, *theirs, keep);
+    if (!merged) return Merge::Unsettled;
+    heldByteOrderMark_ = bytes.startsWith("\xEF\xBB\xBF");
+    lines_ = std::move(lines);
+    file_ = std::move(theirs);
+    rows_ = merged->sameAsTheirs ? EditedRows(file_)
+                                 : EditedRows::arranged(file_, std::move(merged->arrangement));
+    dirty_ = !merged->sameAsTheirs;
+    stamp_ = stampOf(bytes, state);
+    heldIsStamp_ = true;
+    if (rowOf) *rowOf = std::move(merged->rowOf);
+    return Merge::Merged;
+}
+
 int ListDocument::add(ListEntry e) {
     dirty_ = true;
     return rows_.add(std::move(e));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/lists/listfile.h"
+#include "core/lists/listmerge.h"
 #include "core/lists/listrows.h"
 #include "core/lists/textfile.h"
 
@@ -53,6 +54,17 @@ public:
     // The file as it is now becomes the one the next save may replace:
     // the other change was seen and is to be written over.
     void acceptDiskState();
+
+    enum class Merge {
+        Merged,      // the file as it is now is held, with the changes here over it
+        Unsettled,   // an entry changed on both sides, and nobody to ask: nothing changed
+        Unreadable,  // the file is gone or cannot be read: nothing to merge with
+    };
+    // Takes the other program's change of the file and the changes here
+    // together (listmerge), asking `keep` about entries changed on both
+    // sides. `rowOf`, when given, gets for each row here (from 1) the row
+    // it became, 0 when it is gone.
+    Merge mergeDiskState(const listmerge::Keep& keep, std::vector<int>* rowOf = nullptr);
 
     int count() const override { return rows_.count(); }
     ListEntry entry(int i) const override { return rows_.entry(i); }

@@ -123,11 +123,35 @@ TEST_F(Editor, ColourCancelAfterAnOutsideChangeKeepsTheChangesHere) {
     select(1);
     editor.move(+1);
     writeList("Brennomix", {"a\ta.sh", "b\tb.sh", "c\tc.sh"});
-    dlg.answers = {true};
     const ListEditor::Done done = editor.applyColor({1, 2, 3}, true);
-    EXPECT_EQ(dlg.shown.size(), 1);
-    EXPECT_FALSE(done.reloaded);
-    EXPECT_EQ(titles(), (QStringList{"b", "a"}));
-    EXPECT_EQ(top(), QByteArray("b\tb.sh\t\t\t\t\r\na\ta.sh\t\t\t1,2,3\t\r\n"));
+    EXPECT_TRUE(dlg.shown.isEmpty());
+    EXPECT_TRUE(done.merged);
+    EXPECT_EQ(titles(), (QStringList{"b", "a", "c"}));
+    EXPECT_EQ(top(), QByteArray("b\tb.sh\t\t\t\t\r\na\ta.sh\t\t\t1,2,3\t\r\nc\tc.sh\t\t\t\t\r\n"));
     EXPECT_FALSE(model.dirty());
+}
+
+// The question about an entry changed on both sides shows both versions;
+// a rename after another program's change renames the entry picked, where
+// the other program left it.
+TEST_F(Editor, OutsideChangesAreJoinedBeforeAnEntryIsRenamed) {
+    writeList("mTools", {"hammer\thammer"});
+    startOn({"Tools", "app\t/a/app"});
+    select(2);
+    dlg.inputs = {"--here"};
+    editor.editArguments();
+    writeList("Brennomix", {"new\t/a/new", "Tools", "app\t/a/app\t\t--there"});
+    select(1);
+    dlg.inputs = {"Kit"};
+    dlg.answers = {true};
+    const ListEditor::Done done = editor.rename();
+    EXPECT_TRUE(done.merged);
+    ASSERT_EQ(dlg.shown.size(), 3);
+    EXPECT_TRUE(dlg.shown[2].contains("app  |  /a/app  |  --here"));
+    EXPECT_TRUE(dlg.shown[2].contains("app  |  /a/app  |  --there"));
+    EXPECT_EQ(top(),
+              QByteArray("new\t/a/new\t\t\t\t\r\nKit\t\t\t\t\t\r\napp\t/a/app\t\t--here\t\t\r\n"
+                         "app\t/a/app\t\t--there\t\t\r\n"));
+    EXPECT_EQ(readFile("mKit.ini"), QByteArray("hammer\thammer\r\n"));
+    EXPECT_EQ(items().title(model.shown().current()), "Kit");
 }
