@@ -262,8 +262,17 @@ void ListEditor::toggleBold() {
     const int cur = editableRow(Command::Bold);
     if (cur < 1) return;
     const ListEntry e = model_.list().entry(cur);
-    model_.setEntryLook(cur, e.color, !e.bold);
-    model_.setEntryField(cur, 5, !e.bold ? QStringLiteral("Bold") : QString());
+    // The Bold field turns, and the row shows what the file will: a sublist
+    // is bold without the field, so turning only its look off would come
+    // back at the next save, and the field would need a second press.
+    const bool on = !listfile::isBoldField(e.fields[4]);
+    model_.setEntryLook(cur, e.color, on || e.fields[0].isEmpty());
+    model_.setEntryField(cur, 5, on ? QStringLiteral("Bold") : QString());
+}
+
+bool ListEditor::boldChecked() const {
+    const ShownRows& shown = model_.shown();
+    return shown.current() >= 1 && listfile::isBoldField(shown.rows().field(shown.current(), 5));
 }
 
 ListEditor::Channels ListEditor::colorToChoose(std::uint32_t textColor) const {

@@ -52,7 +52,11 @@ public:
     // Renames the current entry (and a sublist's file), saving the list.
     Done rename();
     void editArguments();
+    // Bold: the current entry's Bold field on or off. A sublist stays
+    // shown bold either way.
     void toggleBold();
+    // The check mark of Bold for the current row: its Bold field is on.
+    bool boldChecked() const;
 
     // The channels the colour dialog opens on for the current entry: its
     // own colour, or `textColor` (a colour value) when it has none.

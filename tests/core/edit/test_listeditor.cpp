@@ -155,3 +155,26 @@ TEST_F(Editor, OutsideChangesAreJoinedBeforeAnEntryIsRenamed) {
     EXPECT_EQ(readFile("mKit.ini"), QByteArray("hammer\thammer\r\n"));
     EXPECT_EQ(items().title(model.shown().current()), "Kit");
 }
+
+// Bold turns the entry's Bold field in one press, also on a sublist, which
+// is shown bold either way: the row shows what a save and a new read show.
+TEST_F(Editor, BoldTurnsTheStoredFieldInOnePress) {
+    startOn({"Tools", "app\t/a/app"});
+    auto after = [&](int row) {
+        select(row);
+        editor.toggleBold();
+        EXPECT_EQ(editor.boldChecked(), listfile::isBoldField(items().field(row, 5)));
+        const bool shown = items().bold(row);
+        editor.save();
+        EXPECT_EQ(items().bold(row), shown) << row;
+        return top().split('\n').value(row - 1);
+    };
+    EXPECT_EQ(after(1), "Tools\t\t\t\t\tBold\r");
+    EXPECT_TRUE(items().bold(1));
+    EXPECT_EQ(after(1), "Tools\t\t\t\t\t\r");
+    EXPECT_TRUE(items().bold(1));
+    EXPECT_EQ(after(2), "app\t/a/app\t\t\t\tBold\r");
+    EXPECT_TRUE(items().bold(2));
+    EXPECT_EQ(after(2), "app\t/a/app\t\t\t\t\r");
+    EXPECT_FALSE(items().bold(2));
+}
