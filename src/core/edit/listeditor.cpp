@@ -63,30 +63,30 @@ QString described(const ListEntry& e) {
 }  // namespace
 
 bool ListEditor::keepBothVersions(const listmerge::Conflict& conflict) {
-    const QString file = model_.list().path();
     using Kind = listmerge::Conflict::Kind;
-    switch (conflict.kind) {
-        case Kind::BothChanged:
-            return dlg_.question(
-                QStringLiteral("An entry of the list file \"%1\" was changed here and by "
-                               "another program.\r\n\r\nHere: %2\r\nThe other program: "
-                               "%3\r\n\r\nYes: keep both, the one changed here first.\r\nNo: "
-                               "keep only the one changed here.")
-                    .arg(file, described(conflict.here), described(conflict.there)));
-        case Kind::RemovedHere:
-            return dlg_.question(
-                QStringLiteral("An entry removed here was changed by another program in the "
-                               "list file \"%1\".\r\n\r\nThe other program: %2\r\n\r\nYes: keep "
-                               "it as the other program changed it.\r\nNo: remove it.")
-                    .arg(file, described(conflict.there)));
-        case Kind::RemovedThere:
-            return dlg_.question(
-                QStringLiteral("An entry changed here was removed by another program from the "
-                               "list file \"%1\".\r\n\r\nHere: %2\r\n\r\nYes: keep it as "
-                               "changed here.\r\nNo: remove it.")
-                    .arg(file, described(conflict.here)));
-    }
-    return true;
+    const QString newline = QStringLiteral("\r\n");
+    QString what = QStringLiteral("An entry was changed here and by another program in");
+    if (conflict.kind == Kind::RemovedHere)
+        what = QStringLiteral("An entry removed here was changed by another program in");
+    if (conflict.kind == Kind::RemovedThere)
+        what = QStringLiteral("An entry changed here was removed by another program from");
+    QString text = QStringLiteral("%1 the list file \"%2\".").arg(what, model_.list().path());
+    text += newline + newline;
+    if (conflict.kind != Kind::RemovedHere)
+        text += QStringLiteral("Here: ") + described(conflict.here) + newline;
+    if (conflict.kind != Kind::RemovedThere)
+        text += QStringLiteral("The other program: ") + described(conflict.there) + newline;
+    text += newline;
+    if (conflict.kind == Kind::BothChanged)
+        text += QStringLiteral(
+            "Yes: keep both, the one changed here first.\r\nNo: keep only the "
+            "one changed here.");
+    else
+        text += QStringLiteral("Yes: keep it as %1.\r\nNo: remove it.")
+                    .arg(conflict.kind == Kind::RemovedHere
+                             ? QStringLiteral("the other program changed it")
+                             : QStringLiteral("changed here"));
+    return dlg_.question(text);
 }
 
 LauncherModel::Questions ListEditor::questions() {
