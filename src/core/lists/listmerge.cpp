@@ -63,21 +63,31 @@ Followed follow(const FileRows& base, const FileRows& theirs) {
                std::vector<char>(size_t(n) + 1, 0), std::vector<char>(size_t(n) + 1, 0)};
     // Lines the same to the byte are the same entry; of lines repeated,
     // the first read goes with the first there.
+    std::vector<int> matched;
+    auto match = [&](int b, int k) {
+        f.baseOf[size_t(k)] = b;
+        f.theirOf[size_t(b)] = k;
+        matched.push_back(b);
+    };
+    auto same = [&](int b, int k) { return base.bytes(b) == theirs.bytes(k); };
+    // An edit touches a few lines of a long list: the lines before and after
+    // it are taken as they stand, and only those between are looked up.
+    int head = 0, tail = 0;
+    while (head < n && head < t && same(head + 1, head + 1)) ++head;
+    while (tail < n - head && tail < t - head && same(n - tail, t - tail)) ++tail;
+    for (int x = 1; x <= head; ++x) match(x, x);
     struct Rows {
         std::vector<int> rows;
         size_t next = 0;
     };
     std::unordered_map<std::string_view, Rows> read;
-    for (int b = 1; b <= n; ++b) read[viewOf(base.bytes(b))].rows.push_back(b);
-    std::vector<int> matched;
-    for (int k = 1; k <= t; ++k) {
+    for (int b = head + 1; b <= n - tail; ++b) read[viewOf(base.bytes(b))].rows.push_back(b);
+    for (int k = head + 1; k <= t - tail; ++k) {
         const auto it = read.find(viewOf(theirs.bytes(k)));
         if (it == read.end() || it->second.next == it->second.rows.size()) continue;
-        const int b = it->second.rows[it->second.next++];
-        f.baseOf[size_t(k)] = b;
-        f.theirOf[size_t(b)] = k;
-        matched.push_back(b);
+        match(it->second.rows[it->second.next++], k);
     }
+    for (int x = tail; x >= 1; --x) match(n - x + 1, t - x + 1);
     const std::vector<char> inOrder = longestRising(matched);
     std::vector<std::pair<int, int>> anchors;
     for (size_t x = 0; x < matched.size(); ++x) {
@@ -130,10 +140,12 @@ Followed follow(const FileRows& base, const FileRows& theirs) {
 
 enum class Take { Gone, Theirs, Ours, Both };
 
+// One entry of the merged list: row `theirsRow` of the other program's
+// file, or the row here `held` names, standing for `origin` there.
 struct Item {
     int theirsRow = 0;
     int origin = 0;
-    std::optional<ListEntry> entry;
+    int held = 0;
     bool addedThere = false;
     int ourRow = 0;
 };
@@ -190,9 +202,9 @@ std::optional<Result> merge(const FileRows& base, const EditedRows& ours, const 
     std::list<Item> out;
     std::vector<std::list<Item>::iterator> placed(size_t(m) + 1, out.end());
     std::vector<char> hasPlace(size_t(m) + 1, 0);
-    auto put = [&](Item item, std::list<Item>::iterator at) {
+    auto put = [&](const Item& item, std::list<Item>::iterator at) {
         const int i = item.ourRow;
-        const auto it = out.insert(at, std::move(item));
+        const auto it = out.insert(at, item);
         if (i) {
             placed[size_t(i)] = it;
             hasPlace[size_t(i)] = 1;
@@ -201,7 +213,7 @@ std::optional<Result> merge(const FileRows& base, const EditedRows& ours, const 
     for (int k = 1; k <= t; ++k) {
         const int b = there.baseOf[size_t(k)];
         if (!b) {
-            put(Item{k, 0, std::nullopt, true, 0}, out.end());
+            put(Item{k, 0, 0, true, 0}, out.end());
             continue;
         }
         const int i = ourRow[size_t(b)];
@@ -210,13 +222,12 @@ std::optional<Result> merge(const FileRows& base, const EditedRows& ours, const 
             case Take::Gone:
                 break;
             case Take::Theirs:
-                if (!hereMoves) put(Item{k, 0, std::nullopt, false, i}, out.end());
+                if (!hereMoves) put(Item{k, 0, 0, false, i}, out.end());
                 break;
             case Take::Ours:
             case Take::Both:
-                if (!hereMoves) put(Item{0, k, ours.entry(i), false, i}, out.end());
-                if (take[size_t(b)] == Take::Both)
-                    put(Item{k, 0, std::nullopt, false, 0}, out.end());
+                if (!hereMoves) put(Item{0, k, i, false, i}, out.end());
+                if (take[size_t(b)] == Take::Both) put(Item{k, 0, 0, false, 0}, out.end());
                 break;
         }
     }
@@ -227,12 +238,12 @@ std::optional<Result> merge(const FileRows& base, const EditedRows& ours, const 
             const Take what = o >= 1 && o <= n ? take[size_t(o)] : Take::Ours;
             if (what == Take::Gone) continue;
             const int k = o >= 1 && o <= n ? there.theirOf[size_t(o)] : 0;
-            Item item = what == Take::Theirs ? Item{k, 0, std::nullopt, false, i}
-                                             : Item{0, k, ours.entry(i), false, i};
+            const Item item =
+                what == Take::Theirs ? Item{k, 0, 0, false, i} : Item{0, k, i, false, i};
             auto at = above ? std::next(placed[size_t(above)]) : out.begin();
             // Entries the other program added at that place come first.
             while (at != out.end() && at->addedThere) ++at;
-            put(std::move(item), at);
+            put(item, at);
         }
         above = i;
     }
@@ -241,12 +252,12 @@ std::optional<Result> merge(const FileRows& base, const EditedRows& ours, const 
     r.rowOf.assign(size_t(m) + 1, 0);
     r.arrangement.reserve(out.size());
     r.sameAsTheirs = int(out.size()) == t;
-    for (Item& item : out) {
+    for (const Item& item : out) {
         const int row = int(r.arrangement.size()) + 1;
         if (item.ourRow) r.rowOf[size_t(item.ourRow)] = row;
-        if (item.entry || item.theirsRow != row) r.sameAsTheirs = false;
-        if (item.entry)
-            r.arrangement.push_back(EditedRows::Slot{0, item.origin, std::move(*item.entry)});
+        if (item.held || item.theirsRow != row) r.sameAsTheirs = false;
+        if (item.held)
+            r.arrangement.push_back(EditedRows::Slot{0, item.origin, ours.entry(item.held)});
         else
             r.arrangement.push_back(EditedRows::Slot{item.theirsRow, 0, {}});
     }
