@@ -37,7 +37,7 @@ e2e_wait 5 sh -c "xdotool search --onlyvisible --classname brennomix | grep -qv 
 xdotool key --clearmodifiers e
 xdotool key --clearmodifiers b
 e2e_settle "$win"
-xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+timeout 5 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
 xdotool keydown --clearmodifiers ctrl+alt+s keyup s keyup alt keyup ctrl
 bold() { sed -n 2p "$list" | cmp -s - <(printf 'Tools\t\t\t\t\tBold\r\n'); }
 e2e_wait 10 bold || e2e_fail "one press of Bold did not store it: $(cat -A "$list")"

@@ -22,7 +22,7 @@ e2e_settle "$win"
 # The lines of the list file, each as its title and arguments.
 titles_args() { cut -f1,4 "$list" | tr -d '\r' | tr '\t' ' ' | paste -sd '|'; }
 save() {
-    xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+    timeout 5 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
     xdotool keydown --clearmodifiers ctrl+alt+s keyup s keyup alt keyup ctrl
 }
 no_question() { ! e2e_has_window Brennomix || e2e_fail "a question was asked: $(e2e_message_text)"; }
@@ -45,7 +45,7 @@ e2e_log "a move here and an entry added outside were both saved"
 # in the editor.
 e2e_keys "$win" F9
 box=$(e2e_wait_window Brennomix)
-xdotool windowactivate --sync "$box" >/dev/null 2>&1
+timeout 5 xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
 xdotool type --delay 20 -- "--here"
 xdotool key --clearmodifiers Return
 e2e_wait_no_window Brennomix
