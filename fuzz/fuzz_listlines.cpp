@@ -3,6 +3,8 @@
 // same; a parsed line formatted again parses to the same fields, colour and
 // weight. Held as a list document, the file gives the same entries, and a
 // save of it is read back as the same entries and saved again unchanged.
+// Joined with a change of its file by another program, each side's changes
+// stay.
 #include <QByteArray>
 #include <QDir>
 #include <QStringList>
@@ -53,5 +55,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ListDocument again;
     FUZZ_CHECK(again.load(dir.path(), QStringLiteral("mHeld")));
     FUZZ_CHECK(again.entries() == entries && again.fileBytes() == saved);
+
+    // Joined with another program's change of its file, a list without
+    // changes here becomes that file's entries, asking nothing; changes here
+    // over a file that did not change stay as they were made.
+    const qsizetype half = bytes.size() / 2;
+    const QString joined = dir.filePath(QStringLiteral("mJoin.ini"));
+    FUZZ_CHECK(textfile::writeBytes(joined, bytes.first(half)));
+    ListDocument join;
+    FUZZ_CHECK(join.load(dir.path(), QStringLiteral("mJoin")));
+    FUZZ_CHECK(textfile::writeBytes(joined, bytes.sliced(half)));
+    FUZZ_CHECK(join.mergeDiskState({}) == ListDocument::Merge::Merged);
+    ListDocument theirs;
+    FUZZ_CHECK(theirs.load(dir.path(), QStringLiteral("mJoin")));
+    FUZZ_CHECK(join.entries() == theirs.entries() && !join.dirty());
+
+    if (again.count() > 1) again.swap(1, again.count());
+    if (again.count() > 2) again.remove(2);
+    if (again.count() > 0) again.setTitle(1, QStringLiteral("changed"));
+    again.add(ListEntry{QStringLiteral("added"), {QStringLiteral("/x/added")}});
+    const std::vector<ListEntry> mine = again.entries();
+    FUZZ_CHECK(again.mergeDiskState({}) == ListDocument::Merge::Merged);
+    FUZZ_CHECK(again.entries() == mine);
     return 0;
 }

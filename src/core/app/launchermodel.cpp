@@ -99,13 +99,17 @@ ListDocument::Rename LauncherModel::renameEntry(int i, const QString& title) {
     return r;
 }
 
-LauncherModel::Save LauncherModel::save(const KeepMine& keepMine) {
+LauncherModel::Save LauncherModel::save(const Questions& ask) {
     if (!allows(Command::Save)) return Save::Refused;
-    switch (settleOutsideChange(false, keepMine)) {
+    bool merged = false;
+    switch (settleOutsideChange(false, ask)) {
         case Outside::Reloaded:
             return Save::Reloaded;
         case Outside::Open:
             return Save::Failed;
+        case Outside::Merged:
+            merged = true;
+            break;
         case Outside::None:
         case Outside::Kept:
             break;
@@ -113,24 +117,47 @@ LauncherModel::Save LauncherModel::save(const KeepMine& keepMine) {
     if (!list_.save()) return Save::Failed;
     // The entries are read back as written; the rows show them so.
     listChanged(1, list_.count());
-    return Save::Written;
+    return merged ? Save::Merged : Save::Written;
 }
 
-LauncherModel::Outside LauncherModel::settleOutsideChange(bool changing, const KeepMine& keepMine) {
+LauncherModel::Outside LauncherModel::settleOutsideChange(bool changing, const Questions& ask,
+                                                          int* row) {
     if (!view_.editable() || !list_.changedOnDisk()) return Outside::None;
-    if (changing || list_.dirty()) {
-        if (!keepMine) return Outside::Open;
-        if (keepMine(list_.path())) {
-            list_.acceptDiskState();
-            return Outside::Kept;
+    if (!changing && !list_.changedHere()) {
+        showList(view_.stem);
+        return Outside::Reloaded;
+    }
+    std::vector<int> rowOf;
+    switch (list_.mergeDiskState(ask.keep, &rowOf)) {
+        case ListDocument::Merge::Merged: {
+            auto follow = [&rowOf](int r) {
+                return r >= 1 && r < int(rowOf.size()) ? rowOf[size_t(r)] : 0;
+            };
+            const int current = follow(shown_.current());
+            const bool marked = shown_.marked();
+            shown_.show(list_.rows(), current);
+            if (current && marked) shown_.setCurrent(current, true);
+            if (row) *row = follow(*row);
+            return Outside::Merged;
         }
+        case ListDocument::Merge::Unsettled:
+            return Outside::Open;
+        case ListDocument::Merge::Unreadable:
+            break;
+    }
+    // Gone, or no longer readable: there is nothing to merge with.
+    if (!ask.keepMine) return Outside::Open;
+    if (ask.keepMine(list_.path())) {
+        list_.acceptDiskState();
+        return Outside::Kept;
     }
     showList(view_.stem);
     return Outside::Reloaded;
 }
 
 bool LauncherModel::refreshOnRecall() {
-    if (!view_.editable() || list_.dirty() || !list_.changedOnDisk(ListDocument::Check::Quick))
+    if (!view_.editable() || list_.changedHere() ||
+        !list_.changedOnDisk(ListDocument::Check::Quick))
         return false;
     showList(view_.stem);
     return true;

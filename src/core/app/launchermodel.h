@@ -98,34 +98,48 @@ public:
     // Gives entry i a new title, and a sublist's file the new name.
     ListDocument::Rename renameEntry(int i, const QString& title);
 
-    // Asked, with the list file, when another program changed that file
-    // while the list here has changes of its own: true keeps the changes
-    // here and writes them over the file, false takes the file as it is.
+    // Asked, with the list file, when the file was removed or cannot be
+    // read any more while the list here has changes of its own: true keeps
+    // the changes here and writes them in its place, false shows the file
+    // as it is.
     using KeepMine = std::function<bool(const QString& file)>;
+    // What a save over a change made by another program may ask: about a
+    // file gone, and about an entry changed on both sides.
+    struct Questions {
+        Questions(KeepMine mine = {}, listmerge::Keep both = {})
+            : keepMine(std::move(mine)), keep(std::move(both)) {}
+        KeepMine keepMine;
+        listmerge::Keep keep;
+    };
 
     enum class Save {
         Refused,  // the view shows no list read from its file: nothing written
         Written,
+        Merged,  // the list file was changed by another program: both changes written
         Failed,
         Reloaded,  // the list file was changed by another program and is shown
                    // instead: nothing written
     };
     // Saves the shown list through the list's one write rule. A change of
-    // its file by another program is never written over unasked: without
-    // changes here the file is shown again, with changes `keepMine`
-    // decides; with nobody to ask, nothing is written.
-    Save save(const KeepMine& keepMine);
+    // its file by another program is never written over: without changes
+    // here the file is shown again, with changes both are kept, entry by
+    // entry (listmerge), and `ask` settles an entry changed on both sides
+    // or a file gone; with nobody to ask, nothing is written.
+    Save save(const Questions& ask);
 
     enum class Outside {
         None,      // the file is as it was read or last saved
-        Kept,      // changed, and the changes here go over it at the next save
+        Kept,      // gone or unreadable, and the changes here go in its place at the next save
+        Merged,    // changed, and now held with the changes here over it
         Reloaded,  // changed, and shown again as the file holds it now
         Open,      // changed, and nobody to ask: nothing decided
     };
     // Settles a change of the shown list's file made by another program
     // before the list is written. `changing`: a change here is about to be
-    // saved even if the list is not yet marked changed (a rename).
-    Outside settleOutsideChange(bool changing, const KeepMine& keepMine);
+    // saved even if the list is not yet marked changed (a rename). The
+    // current row follows its entry; so does `*row` when given (0 when
+    // the entry is gone).
+    Outside settleOutsideChange(bool changing, const Questions& ask, int* row = nullptr);
     // The window is shown again: a list without changes here is read again
     // when its file was changed meanwhile. True when read again.
     bool refreshOnRecall();

@@ -45,11 +45,53 @@ int ListEditor::editableRow(Command c) const {
 
 bool ListEditor::keepMineOverOutsideChange(const QString& file) {
     return dlg_.question(
-        QStringLiteral("The list file \"%1\" was changed by another program since Brennomix "
-                       "read it.\r\n\r\nYes: keep the changes made here and write them over "
-                       "the file.\r\nNo: show the file as it is now and drop the changes made "
+        QStringLiteral("The list file \"%1\" was removed or can no longer be read since "
+                       "Brennomix read it.\r\n\r\nYes: write the list as it is here in its "
+                       "place.\r\nNo: show the file as it is now and drop the changes made "
                        "here.")
             .arg(file));
+}
+
+namespace {
+// An entry as the question shows it: its title and the fields it has.
+QString described(const ListEntry& e) {
+    QStringList parts{e.title};
+    for (const QString& f : e.fields)
+        if (!f.isEmpty()) parts << f;
+    return QStringLiteral("\"%1\"").arg(parts.join(QStringLiteral("  |  ")));
+}
+}  // namespace
+
+bool ListEditor::keepBothVersions(const listmerge::Conflict& conflict) {
+    using Kind = listmerge::Conflict::Kind;
+    const QString newline = QStringLiteral("\r\n");
+    QString what = QStringLiteral("An entry was changed here and by another program in");
+    if (conflict.kind == Kind::RemovedHere)
+        what = QStringLiteral("An entry removed here was changed by another program in");
+    if (conflict.kind == Kind::RemovedThere)
+        what = QStringLiteral("An entry changed here was removed by another program from");
+    QString text = QStringLiteral("%1 the list file \"%2\".").arg(what, model_.list().path());
+    text += newline + newline;
+    if (conflict.kind != Kind::RemovedHere)
+        text += QStringLiteral("Here: ") + described(conflict.here) + newline;
+    if (conflict.kind != Kind::RemovedThere)
+        text += QStringLiteral("The other program: ") + described(conflict.there) + newline;
+    text += newline;
+    if (conflict.kind == Kind::BothChanged)
+        text += QStringLiteral(
+            "Yes: keep both, the one changed here first.\r\nNo: keep only the "
+            "one changed here.");
+    else
+        text += QStringLiteral("Yes: keep it as %1.\r\nNo: remove it.")
+                    .arg(conflict.kind == Kind::RemovedHere
+                             ? QStringLiteral("the other program changed it")
+                             : QStringLiteral("changed here"));
+    return dlg_.question(text);
+}
+
+LauncherModel::Questions ListEditor::questions() {
+    return {[this](const QString& file) { return keepMineOverOutsideChange(file); },
+            [this](const listmerge::Conflict& c) { return keepBothVersions(c); }};
 }
 
 bool ListEditor::reportUnreadable(const QString& what) {
@@ -64,7 +106,7 @@ bool ListEditor::reportUnreadable(const QString& what) {
 bool ListEditor::save(Done* done) {
     // Search results, a refused name or an unreadable file are not a list:
     // writing them would replace a list's file with something else.
-    switch (model_.save([this](const QString& file) { return keepMineOverOutsideChange(file); })) {
+    switch (model_.save(questions())) {
         case LauncherModel::Save::Refused:
             reportUnreadable(QStringLiteral("Could not save file"));
             return false;
@@ -74,6 +116,9 @@ bool ListEditor::save(Done* done) {
             return false;
         case LauncherModel::Save::Reloaded:
             if (done) done->reloaded = true;
+            return true;
+        case LauncherModel::Save::Merged:
+            if (done) done->merged = true;
             return true;
         case LauncherModel::Save::Written:
             return true;
@@ -151,7 +196,7 @@ ListEditor::Done ListEditor::newSublist() {
 
 ListEditor::Done ListEditor::rename() {
     Done done;
-    const int cur = editableRow(Command::Rename);
+    int cur = editableRow(Command::Rename);
     if (cur < 1) return done;
     const ListEntry entry = model_.list().entry(cur);
     const QString answer =
@@ -168,11 +213,19 @@ ListEditor::Done ListEditor::rename() {
     const QString newFile = listfile::pathFor(folder, newStem);
     // The rename saves the list: a change of its file by another program
     // is settled first, and taking that change drops the rename with it.
-    if (model_.settleOutsideChange(true, [this](const QString& file) {
-            return keepMineOverOutsideChange(file);
-        }) == LauncherModel::Outside::Reloaded) {
-        done.reloaded = true;
-        return done;
+    switch (model_.settleOutsideChange(true, questions(), &cur)) {
+        case LauncherModel::Outside::Reloaded:
+            done.reloaded = true;
+            return done;
+        case LauncherModel::Outside::Merged:
+            done.merged = true;
+            // The other program removed the entry: there is nothing to rename.
+            if (cur < 1) return done;
+            break;
+        case LauncherModel::Outside::None:
+        case LauncherModel::Outside::Kept:
+        case LauncherModel::Outside::Open:
+            break;
     }
     switch (model_.renameEntry(cur, answer)) {
         case ListDocument::Rename::Done:
@@ -209,8 +262,17 @@ void ListEditor::toggleBold() {
     const int cur = editableRow(Command::Bold);
     if (cur < 1) return;
     const ListEntry e = model_.list().entry(cur);
-    model_.setEntryLook(cur, e.color, !e.bold);
-    model_.setEntryField(cur, 5, !e.bold ? QStringLiteral("Bold") : QString());
+    // The Bold field turns, and the row shows what the file will: a sublist
+    // is bold without the field, so turning only its look off would come
+    // back at the next save, and the field would need a second press.
+    const bool on = !listfile::isBoldField(e.fields[4]);
+    model_.setEntryLook(cur, e.color, on || e.fields[0].isEmpty());
+    model_.setEntryField(cur, 5, on ? QStringLiteral("Bold") : QString());
+}
+
+bool ListEditor::boldChecked() const {
+    const ShownRows& shown = model_.shown();
+    return shown.current() >= 1 && listfile::isBoldField(shown.rows().field(shown.current(), 5));
 }
 
 ListEditor::Channels ListEditor::colorToChoose(std::uint32_t textColor) const {

@@ -24,14 +24,18 @@ public:
         bool added = false;     // a row was appended: the window may grow
         bool removed = false;   // a row went: the rows may fit again
         bool reloaded = false;  // the file had changed outside and is shown as it is
+        bool merged = false;    // the file had changed outside: its entries joined the list
     };
 
     // Writes the list through its one rule; failures are said. True when
     // written, or when its file was changed outside and is shown instead.
     bool save(Done* done = nullptr);
-    // Asked, with the list file, before the changes here go over a file
-    // another program changed; true keeps them.
+    // Asked, with the list file, before the changes here go in the place of
+    // a file that was removed or can no longer be read; true keeps them.
     bool keepMineOverOutsideChange(const QString& file);
+    // Asked about an entry another program changed as well; true keeps
+    // every version, so the answer Enter gives drops nothing.
+    bool keepBothVersions(const listmerge::Conflict& conflict);
     // When the list shown could not be read, says so, naming the command
     // `what` that cannot act on it; true when it did.
     bool reportUnreadable(const QString& what);
@@ -48,7 +52,11 @@ public:
     // Renames the current entry (and a sublist's file), saving the list.
     Done rename();
     void editArguments();
+    // Bold: the current entry's Bold field on or off. A sublist stays
+    // shown bold either way.
     void toggleBold();
+    // The check mark of Bold for the current row: its Bold field is on.
+    bool boldChecked() const;
 
     // The channels the colour dialog opens on for the current entry: its
     // own colour, or `textColor` (a colour value) when it has none.
@@ -72,6 +80,7 @@ public:
     Done browseFor();
 
 private:
+    LauncherModel::Questions questions();
     // The current row of a list that may be changed by `c`; 0 when none.
     int editableRow(Command c) const;
     Done addAndSave(const QString& path);

@@ -45,6 +45,10 @@ bool appendAsSixFields(QByteArray& out, QByteArrayView line) {
     return true;
 }
 
+bool isAscii(QByteArrayView bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
 }  // namespace
 
 bool ListDocument::load(const QString& folder, const QString& stem) {
@@ -76,6 +80,7 @@ bool ListDocument::reopen(const QString& folder, const QString& stem) {
 }
 
 void ListDocument::hold(const QByteArray& bytes) {
+    heldByteOrderMark_ = bytes.startsWith("\xEF\xBB\xBF");
     auto lines = std::make_shared<SearchLines>(SearchLines::Titles::Raw);
     lines->assignFile(bytes);
     lines_ = std::move(lines);
@@ -139,6 +144,30 @@ void ListDocument::acceptDiskState() {
     heldIsStamp_ = false;
 }
 
+ListDocument::Merge ListDocument::mergeDiskState(const listmerge::Keep& keep,
+                                                 std::vector<int>* rowOf) {
+    if (!loaded()) return Merge::Unreadable;
+    QByteArray bytes;
+    textfile::FileState state;
+    if (textfile::readBytes(path(), bytes, -1, &state) != textfile::ReadStatus::Ok)
+        return Merge::Unreadable;
+    auto lines = std::make_shared<SearchLines>(SearchLines::Titles::Raw);
+    lines->assignFile(bytes);
+    auto theirs = std::make_shared<FileRows>(lines);
+    std::optional<listmerge::Result> merged = listmerge::merge(*file_, rows_, *theirs, keep);
+    if (!merged) return Merge::Unsettled;
+    heldByteOrderMark_ = bytes.startsWith("\xEF\xBB\xBF");
+    lines_ = std::move(lines);
+    file_ = std::move(theirs);
+    rows_ = merged->sameAsTheirs ? EditedRows(file_)
+                                 : EditedRows::arranged(file_, std::move(merged->arrangement));
+    dirty_ = !merged->sameAsTheirs;
+    stamp_ = stampOf(bytes, state);
+    heldIsStamp_ = true;
+    if (rowOf) *rowOf = std::move(merged->rowOf);
+    return Merge::Merged;
+}
+
 int ListDocument::add(ListEntry e) {
     dirty_ = true;
     return rows_.add(std::move(e));
@@ -189,25 +218,57 @@ QStringList ListDocument::lines() const {
     return out;
 }
 
-QByteArray ListDocument::fileBytes() const {
+bool ListDocument::readAsWindows1252() const {
+    if (!lines_ || heldByteOrderMark_) return false;
+    const SearchLines& held = *lines_;
+    const QByteArrayView all(held.lineData(), held.lineStarts()[size_t(held.size())]);
+    return !textfile::isValidUtf8(all);
+}
+
+std::optional<QByteArray> ListDocument::bytesAs(Encoding encoding) const {
+    const bool cp1252 = encoding == Encoding::Windows1252;
     QByteArray out;
     const int n = count();
     for (int i = 1; i <= n; ++i) {
-        // Reading drops one byte-order mark: a first line that itself begins
-        // with one keeps it only behind a mark of its own.
         const qsizetype at = out.size();
         const int b = rows_.baseRow(i);
-        if (b && appendAsSixFields(out, file_->bytes(b))) {
-            if (i == 1 && out.startsWith("\xEF\xBB\xBF")) out.prepend("\xEF\xBB\xBF");
-        } else {
+        // An entry not changed since it was read keeps its own bytes where
+        // they are already in the encoding written.
+        bool kept = false;
+        if (b) {
+            const QByteArrayView line = file_->bytes(b);
+            kept = cp1252 ? !textfile::isValidUtf8(line) || isAscii(line)
+                          : textfile::isValidUtf8(line);
+            kept = kept && appendAsSixFields(out, line);
+        }
+        if (!kept) {
             out.truncate(at);
             const QString line = entry(i).line();
-            if (i == 1 && line.startsWith(QChar(0xFEFF))) out += "\xEF\xBB\xBF";
-            out += line.toUtf8();
+            if (cp1252) {
+                const std::optional<QByteArray> bytes = textfile::encodeCp1252(line);
+                // Bytes that are also UTF-8 would read back as other text.
+                if (!bytes || (!isAscii(*bytes) && textfile::isValidUtf8(*bytes)))
+                    return std::nullopt;
+                out += *bytes;
+            } else {
+                out += line.toUtf8();
+            }
         }
+        // Reading drops one byte-order mark: a first line that itself begins
+        // with one keeps it only behind a mark of its own.
+        if (i == 1 && out.startsWith("\xEF\xBB\xBF")) out.prepend("\xEF\xBB\xBF");
         out += "\r\n";
     }
     return out;
+}
+
+QByteArray ListDocument::fileBytes() const {
+    // One encoding for the whole file, so every editor (and the Windows
+    // program) reads it alike: a file read as Windows-1252 stays so while
+    // every character fits, anything else is UTF-8.
+    if (readAsWindows1252())
+        if (std::optional<QByteArray> bytes = bytesAs(Encoding::Windows1252)) return *bytes;
+    return *bytesAs(Encoding::Utf8);
 }
 
 QString ListDocument::path() const {

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/lists/listfile.h"
+#include "core/lists/listmerge.h"
 #include "core/lists/listrows.h"
 #include "core/lists/textfile.h"
 
@@ -53,6 +55,17 @@ public:
     // the other change was seen and is to be written over.
     void acceptDiskState();
 
+    enum class Merge {
+        Merged,      // the file as it is now is held, with the changes here over it
+        Unsettled,   // an entry changed on both sides, and nobody to ask: nothing changed
+        Unreadable,  // the file is gone or cannot be read: nothing to merge with
+    };
+    // Takes the other program's change of the file and the changes here
+    // together (listmerge), asking `keep` about entries changed on both
+    // sides. `rowOf`, when given, gets for each row here (from 1) the row
+    // it became, 0 when it is gone.
+    Merge mergeDiskState(const listmerge::Keep& keep, std::vector<int>* rowOf = nullptr);
+
     int count() const override { return rows_.count(); }
     ListEntry entry(int i) const override { return rows_.entry(i); }
     QString title(int i) const override { return rows_.title(i); }
@@ -69,6 +82,9 @@ public:
 
     bool dirty() const { return dirty_; }
     void setDirty(bool on) { dirty_ = on; }
+    // The entries differ from what was last read or written, marked changed
+    // or not (Cancel in the colour dialog takes the mark, not the changes).
+    bool changedHere() const { return dirty_ || !rows_.unchanged(); }
 
     // Edits; each marks the list changed except where said.
     int add(ListEntry e);
@@ -85,10 +101,11 @@ public:
 
     // The lines the file holds after a save.
     QStringList lines() const;
-    // The bytes a save writes, every entry in the list format: an entry not
-    // changed since it was read keeps the bytes of its fields as the file
-    // held them (text that is not UTF-8, NUL bytes), a changed one is
-    // written as UTF-8.
+    // The bytes a save writes, every entry in the list format and the whole
+    // file in one encoding: Windows-1252 when the file was read as such (a
+    // line of it was not UTF-8) and every character fits, else UTF-8. An
+    // entry not changed since it was read keeps the bytes of its fields as
+    // the file held them where they are in that encoding (NUL bytes too).
     QByteArray fileBytes() const;
 
     // The one rule that writes a list file: the entries go to the file they
@@ -122,6 +139,13 @@ private:
     static Stamp stampOf(const QByteArray& bytes, const textfile::FileState& state);
     // Holds `bytes` as the file's lines, every entry unchanged.
     void hold(const QByteArray& bytes);
+    enum class Encoding { Utf8, Windows1252 };
+    // The file held has a line that is not UTF-8, and no UTF-8 byte-order
+    // mark that says otherwise.
+    bool readAsWindows1252() const;
+    // The bytes of a save in `encoding`; nothing when an entry cannot be
+    // written in it so that it reads back the same.
+    std::optional<QByteArray> bytesAs(Encoding encoding) const;
 
     QString folder_;
     QString stem_;
@@ -131,6 +155,7 @@ private:
     std::shared_ptr<const FileRows> file_;
     EditedRows rows_;
     bool dirty_ = false;
+    bool heldByteOrderMark_ = false;
     Stamp stamp_;
     // The lines held are the content the stamp names.
     bool heldIsStamp_ = false;

@@ -33,8 +33,12 @@ ParsedLine parseLine(const QString& line) {
     if (n >= 4 && !p.fields[4].isEmpty()) {
         if (auto c = parseColor(p.fields[4])) p.color = *c;
     }
-    if (n >= 5 && p.fields[5].toUpper() == u"BOLD") p.bold = true;
+    if (n >= 5 && isBoldField(p.fields[5])) p.bold = true;
     return p;
+}
+
+bool isBoldField(const QString& field) {
+    return field.toUpper() == u"BOLD";
 }
 
 QString formatLine(const QString& title, const std::array<QString, 5>& subItems) {

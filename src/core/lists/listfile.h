@@ -41,6 +41,9 @@ struct ParsedLine {
 
 ParsedLine parseLine(const QString& line);
 
+// The Bold field asks for bold type ("Bold" in any case, nothing around it).
+bool isBoldField(const QString& field);
+
 // Title followed by exactly five TAB-separated fields. A TAB, CR or LF
 // inside a field becomes a blank: the line never splits into more fields or
 // lines than it has.

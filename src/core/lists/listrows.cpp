@@ -68,6 +68,12 @@ int EditedRows::baseRow(int i) const {
     return v > 0 ? v : 0;
 }
 
+int EditedRows::originRow(int i) const {
+    if (!order_) return i;
+    const std::int32_t v = (*order_)[size_t(i - 1)];
+    return v > 0 ? v : (*heldOrigin_)[size_t(-v)];
+}
+
 const ListEntry& EditedRows::held(int i) const {
     return (*held_)[size_t(-(*order_)[size_t(i - 1)])];
 }
@@ -104,17 +110,38 @@ void EditedRows::own() {
     } else if (order_.use_count() > 1) {
         order_ = std::make_shared<std::vector<std::int32_t>>(*order_);
     }
-    if (!held_)
+    if (!held_) {
         held_ = std::make_shared<std::vector<ListEntry>>();
-    else if (held_.use_count() > 1)
+        heldOrigin_ = std::make_shared<std::vector<int>>();
+    } else if (held_.use_count() > 1) {
         held_ = std::make_shared<std::vector<ListEntry>>(*held_);
+        heldOrigin_ = std::make_shared<std::vector<int>>(*heldOrigin_);
+    }
 }
 
 int EditedRows::add(ListEntry e) {
     own();
     held_->push_back(std::move(e));
+    heldOrigin_->push_back(0);
     order_->push_back(-std::int32_t(held_->size() - 1));
     return count();
+}
+
+EditedRows EditedRows::arranged(std::shared_ptr<const ListRows> base, std::vector<Slot> placed) {
+    EditedRows rows(std::move(base));
+    rows.own();
+    rows.order_->clear();
+    rows.order_->reserve(placed.size());
+    for (Slot& s : placed) {
+        if (s.base > 0) {
+            rows.order_->push_back(s.base);
+            continue;
+        }
+        rows.held_->push_back(std::move(s.entry));
+        rows.heldOrigin_->push_back(s.origin);
+        rows.order_->push_back(-std::int32_t(rows.held_->size() - 1));
+    }
+    return rows;
 }
 
 void EditedRows::remove(int i) {
@@ -132,6 +159,7 @@ ListEntry& EditedRows::change(int i) {
     std::int32_t& v = (*order_)[size_t(i - 1)];
     if (v > 0) {
         held_->push_back(base_->entry(v));
+        heldOrigin_->push_back(v);
         v = -std::int32_t(held_->size() - 1);
     }
     return (*held_)[size_t(-v)];

@@ -84,6 +84,9 @@ public:
     const std::shared_ptr<const ListRows>& base() const { return base_; }
     // The row below that row i shows as it is; 0 when row i is held here.
     int baseRow(int i) const;
+    // The row below that row i shows or was changed from; 0 for a row
+    // added here.
+    int originRow(int i) const;
     // True until the first change: every row is the row below it.
     bool unchanged() const { return !order_; }
 
@@ -94,6 +97,16 @@ public:
     // Row i, to be changed in place; it is held here from then on.
     ListEntry& change(int i);
 
+    // One row of an arrangement: a row below shown as it is (base > 0), or
+    // an entry held here that stands for row `origin` below (0: none).
+    struct Slot {
+        int base = 0;
+        int origin = 0;
+        ListEntry entry;
+    };
+    // Rows over `base` in the order and with the entries of `placed`.
+    static EditedRows arranged(std::shared_ptr<const ListRows> base, std::vector<Slot> placed);
+
 private:
     void own();
     // The row held here that row i shows; only for a row whose baseRow is 0.
@@ -103,6 +116,8 @@ private:
     std::shared_ptr<const ListRows> base_;
     std::shared_ptr<std::vector<std::int32_t>> order_;
     std::shared_ptr<std::vector<ListEntry>> held_;
+    // The row below each held entry stands for; 0 for one added here.
+    std::shared_ptr<std::vector<int>> heldOrigin_;
 };
 
 // Rows found by a search: each shows a line of a shared source (the shown

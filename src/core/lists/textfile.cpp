@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include <dirent.h>
 #include <errno.h>
@@ -65,6 +66,22 @@ bool isValidUtf8(QByteArrayView bytes) {
 QString decodeLine(QByteArrayView bytes) {
     if (isValidUtf8(bytes)) return fromUtf8(bytes);
     return decodeCp1252(bytes);
+}
+
+std::optional<QByteArray> encodeCp1252(QStringView text) {
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* d = out.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            d[i] = char(c);
+            continue;
+        }
+        const auto* high = std::find(std::begin(kCp1252High), std::end(kCp1252High), c);
+        if (high == std::end(kCp1252High)) return std::nullopt;
+        d[i] = char(0x80 + (high - std::begin(kCp1252High)));
+    }
+    return out;
 }
 
 QStringList splitLines(const QByteArray& data) {

@@ -24,6 +24,11 @@ bool isValidUtf8(QByteArrayView bytes);
 // Decodes one line: UTF-8 when valid, else Windows-1252.
 QString decodeLine(QByteArrayView bytes);
 
+// The text in Windows-1252, which decodeLine reads back as the same text
+// only where the bytes are not also UTF-8; nothing when a character has no
+// place in that code page.
+std::optional<QByteArray> encodeCp1252(QStringView text);
+
 // Splits raw file content into decoded lines. A UTF-8 byte-order mark at the
 // start is dropped. Empty lines are kept; a final line end does not add an
 // empty last line.

@@ -131,8 +131,8 @@ ListEditor Form1::editor() {
 
 void Form1::afterEdit(const ListEditor::Done& done) {
     if (done.reloaded) DrawLoadedList();
-    if (done.added) GrowForNewEntry();
-    if (done.removed) CheckListOverflow();
+    if (done.added || done.merged) GrowForNewEntry();
+    if (done.removed || done.merged) CheckListOverflow();
 }
 
 void Form1::setupEditEvents() {

@@ -130,7 +130,7 @@ void Form1::ShowPopupMenu() {
             DisableEditCommands();
     } else {
         mRunThis->setEnabled(true);
-        mnuBold->setChecked(shown.rows().bold(shown.current()));
+        mnuBold->setChecked(editor().boldChecked());
         // Brings the list commands back for a list loaded from its file.
         // Results of a search stay results (their commands stay off, so
         // nothing can save them into the list's file), and unsaved changes

@@ -32,7 +32,7 @@ protected:
     void blockTopList() {
         QFile::remove(path("Brennomix.ini"));
         QDir(dir.path()).mkdir("Brennomix.ini");
-        model.settleOutsideChange(true, [](const QString&) { return true; });
+        model.settleOutsideChange(true, {[](const QString&) { return true; }});
     }
     QStringList titles() const {
         QStringList out;
@@ -141,10 +141,54 @@ TEST_F(Model, TheSaveWritesTheEntriesAsLinesAndClearsTheChangeMark) {
     model.removeEntry(1);
     QFile::remove(path("mx.ini"));
     QDir(dir.path()).mkdir("mx.ini");
-    model.settleOutsideChange(true, [](const QString&) { return true; });
+    model.settleOutsideChange(true, {[](const QString&) { return true; }});
     EXPECT_EQ(model.save(answer(true)), LauncherModel::Save::Failed);
     EXPECT_TRUE(model.dirty());
     EXPECT_TRUE(asked.isEmpty());
+}
+
+// A file is written in one encoding, so that every editor reads it whole:
+// a Windows-1252 list stays so while every character fits, else all of it
+// becomes UTF-8; each reads back as the entries saved.
+TEST_F(Model, AListIsSavedInTheOneEncodingItWasReadIn) {
+    const QByteArray cp1252 = "Caf\xE9\tcafe.sh\r\nplain\tp.sh\r\n";
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QString title;  // given to the second entry
+        QByteArray saved;
+    };
+    const Case cases[] = {
+        {"fits", cp1252, QString::fromUtf8("Th\xC3\xA9 \xE2\x82\xAC"),
+         "Caf\xE9\tcafe.sh\t\t\t\t\r\nTh\xE9 \x80\tp.sh\t\t\t\t\r\n"},
+        {"does not fit", cp1252, QString::fromUtf8("\xE6\x97\xA5"),
+         "Caf\xC3\xA9\tcafe.sh\t\t\t\t\r\n\xE6\x97\xA5\tp.sh\t\t\t\t\r\n"},
+        // Windows-1252 bytes that are UTF-8 too would read back as other text.
+        {"reads as UTF-8", cp1252, QString::fromUtf8("\xC3\x83\xC2\xA9"),
+         "Caf\xC3\xA9\tcafe.sh\t\t\t\t\r\n\xC3\x83\xC2\xA9\tp.sh\t\t\t\t\r\n"},
+        // Mixed by an earlier save: made whole again.
+        {"mixed", "Caf\xE9\tcafe.sh\r\nzwei \xC3\xA9\tz.sh\r\n", "plain",
+         "Caf\xE9\tcafe.sh\t\t\t\t\r\nplain\tz.sh\t\t\t\t\r\n"},
+        {"UTF-8", "Caf\xC3\xA9\tcafe.sh\r\nplain\tp.sh\r\n", QString::fromUtf8("\xC3\xBC"),
+         "Caf\xC3\xA9\tcafe.sh\t\t\t\t\r\n\xC3\xBC\tp.sh\t\t\t\t\r\n"},
+        // A byte-order mark says UTF-8 whatever a stray line holds.
+        {"marked",
+         "\xEF\xBB\xBF"
+         "Caf\xE9\tcafe.sh\r\nplain\tp.sh\r\n",
+         QString::fromUtf8("\xC3\xBC"),
+         "Caf\xC3\xA9\tcafe.sh\t\t\t\t\r\n\xC3\xBC\tp.sh\t\t\t\t\r\n"},
+    };
+    for (const Case& c : cases) {
+        write("mx.ini", c.file);
+        LauncherModel m(dir.path());
+        ASSERT_TRUE(m.showList("mx")) << c.name;
+        m.setEntryTitle(2, c.title);
+        const std::vector<ListEntry> entries = m.list().entries();
+        ASSERT_EQ(m.save(answer(true)), LauncherModel::Save::Written) << c.name;
+        EXPECT_EQ(read("mx.ini"), c.saved) << c.name;
+        ASSERT_TRUE(m.showList("mx"));
+        EXPECT_EQ(m.list().entries(), entries) << c.name;
+    }
 }
 
 // Lists are edited in other editors, synced and kept in version control:
@@ -173,14 +217,15 @@ TEST_F(Model, AListChangedOutsideIsShownAgainWithoutChangesHere) {
     EXPECT_FALSE(QFile::exists(path("mx.ini")));
 }
 
-TEST_F(Model, AListChangedOutsideWithChangesHereKeepsTheSideChosen) {
-    const QByteArray theirs = "theirs\r\n";
+// A list file removed (or made unreadable) outside while the list here has
+// changes: there is nothing to join them with, so the user decides.
+TEST_F(Model, AListGoneOutsideWithChangesHereKeepsTheSideChosen) {
     for (const bool keepMine : {true, false}) {
         write("mx.ini", "a\r\n");
         LauncherModel m(dir.path());
         ASSERT_TRUE(m.showList("mx"));
         m.addEntry(ListEntry{"mine", {"m.exe", "", "", "", ""}});
-        write("mx.ini", theirs);
+        QFile::remove(path("mx.ini"));
         // Nobody to ask: nothing written, nothing dropped.
         EXPECT_EQ(m.save({}), LauncherModel::Save::Failed);
         EXPECT_TRUE(m.dirty());
@@ -188,17 +233,116 @@ TEST_F(Model, AListChangedOutsideWithChangesHereKeepsTheSideChosen) {
         EXPECT_EQ(m.save(answer(keepMine)),
                   keepMine ? LauncherModel::Save::Written : LauncherModel::Save::Reloaded);
         EXPECT_EQ(asked, QStringList{path("mx.ini")});
-        EXPECT_EQ(read("mx.ini"), keepMine ? "a\t\t\t\t\t\r\nmine\tm.exe\t\t\t\t\r\n" : theirs);
-        EXPECT_EQ(m.list().entries().back().title, keepMine ? "mine" : "theirs");
+        EXPECT_EQ(read("mx.ini"), keepMine ? "a\t\t\t\t\t\r\nmine\tm.exe\t\t\t\t\r\n" : "<none>");
         // The file and the list agree again: no second question.
-        EXPECT_EQ(m.save(answer(true)), LauncherModel::Save::Written);
+        if (keepMine) {
+            EXPECT_EQ(m.save(answer(true)), LauncherModel::Save::Written);
+        }
         EXPECT_EQ(asked.size(), 1);
     }
-    // A rename is a change about to be saved, even in a list marked unchanged.
-    ASSERT_TRUE(model.showList("mx"));
-    write("mx.ini", theirs);
-    EXPECT_EQ(model.settleOutsideChange(true, answer(false)), LauncherModel::Outside::Reloaded);
-    EXPECT_EQ(asked.size(), 2);
+}
+
+// Another program's change of the file and the changes here are joined
+// entry by entry against the file as read: what only one side changed is
+// taken from it without a question.
+TEST_F(Model, OutsideEditsAndEditsHereAreBothKept) {
+    const QByteArray read3 = "a\ta.sh\r\nb\tb.sh\r\nc\tc.sh\r\n";
+    struct Case {
+        const char* name;
+        std::function<void(LauncherModel&)> here;
+        QByteArray there;
+        QStringList merged;  // lines of the file written, six fields each
+    };
+    auto line = [](const char* t, const char* f, const char* args = "") {
+        return QStringLiteral("%1\t%2\t\t%3\t\t").arg(t, f, args);
+    };
+    const std::vector<Case> cases = {
+        {"moved here, added there",
+         [](LauncherModel& m) { m.moveEntry(1, 2); },
+         read3 + "d\td.sh\r\n",
+         {line("b", "b.sh"), line("a", "a.sh"), line("c", "c.sh"), line("d", "d.sh")}},
+        {"added on both sides, theirs first",
+         [](LauncherModel& m) {
+             m.addEntry(ListEntry{"e", {"e.sh", "", "", "", ""}});
+         },
+         read3 + "d\td.sh\r\n",
+         {line("a", "a.sh"), line("b", "b.sh"), line("c", "c.sh"), line("d", "d.sh"),
+          line("e", "e.sh")}},
+        {"removed here, another changed there",
+         [](LauncherModel& m) { m.removeEntry(3); },
+         "a\ta.sh\r\nb\tb.sh\t\t-v\r\nc\tc.sh\r\n",
+         {line("a", "a.sh"), line("b", "b.sh", "-v")}},
+        {"changed here, moved and another removed there",
+         [](LauncherModel& m) { m.setEntryField(2, 3, "-q"); },
+         "c\tc.sh\r\nb\tb.sh\r\n",
+         {line("c", "c.sh"), line("b", "b.sh", "-q")}},
+        {"the same change on both sides",
+         [](LauncherModel& m) { m.setEntryField(1, 3, "-v"); },
+         "a\ta.sh\t\t-v\r\nb\tb.sh\r\nc\tc.sh\r\n",
+         {line("a", "a.sh", "-v"), line("b", "b.sh"), line("c", "c.sh")}},
+        {"renamed there, moved up here",
+         [](LauncherModel& m) { m.moveEntry(3, 2); },
+         "a\ta.sh\r\nb\tb.sh\r\nsea\tc.sh\r\n",
+         {line("a", "a.sh"), line("sea", "c.sh"), line("b", "b.sh")}},
+    };
+    for (const Case& c : cases) {
+        write("mx.ini", read3);
+        LauncherModel m(dir.path());
+        ASSERT_TRUE(m.showList("mx"));
+        c.here(m);
+        write("mx.ini", c.there);
+        // Nothing to ask: the join needs nobody.
+        EXPECT_EQ(m.save({}), LauncherModel::Save::Merged) << c.name;
+        EXPECT_EQ(read("mx.ini"), (c.merged.join("\r\n") + "\r\n").toUtf8()) << c.name;
+        EXPECT_FALSE(m.dirty()) << c.name;
+        EXPECT_EQ(m.shown().count(), c.merged.size()) << c.name;
+    }
+}
+
+// Only an entry changed on both sides is asked about; the answer Enter
+// gives (Yes) keeps every version, so nothing is lost unless the user says so.
+TEST_F(Model, AnEntryChangedOnBothSidesIsAskedAboutAndKeptWhole) {
+    using Kind = listmerge::Conflict::Kind;
+    struct Case {
+        const char* name;
+        std::function<void(LauncherModel&)> here;
+        QByteArray there;
+        Kind kind;
+        QByteArray kept, notKept;
+    };
+    const std::vector<Case> cases = {
+        {"both changed", [](LauncherModel& m) { m.setEntryField(1, 3, "--mine"); },
+         "a\ta.sh\t\t--theirs\r\nb\tb.sh\r\n", Kind::BothChanged,
+         "a\ta.sh\t\t--mine\t\t\r\na\ta.sh\t\t--theirs\t\t\r\nb\tb.sh\t\t\t\t\r\n",
+         "a\ta.sh\t\t--mine\t\t\r\nb\tb.sh\t\t\t\t\r\n"},
+        {"removed here", [](LauncherModel& m) { m.removeEntry(1); },
+         "a\ta.sh\t\t--theirs\r\nb\tb.sh\r\n", Kind::RemovedHere,
+         "a\ta.sh\t\t--theirs\t\t\r\nb\tb.sh\t\t\t\t\r\n", "b\tb.sh\t\t\t\t\r\n"},
+        {"removed there", [](LauncherModel& m) { m.setEntryField(1, 3, "--mine"); }, "b\tb.sh\r\n",
+         Kind::RemovedThere, "a\ta.sh\t\t--mine\t\t\r\nb\tb.sh\t\t\t\t\r\n", "b\tb.sh\t\t\t\t\r\n"},
+    };
+    for (const Case& c : cases) {
+        for (const bool keep : {true, false}) {
+            write("mx.ini", "a\ta.sh\r\nb\tb.sh\r\n");
+            LauncherModel m(dir.path());
+            ASSERT_TRUE(m.showList("mx"));
+            c.here(m);
+            write("mx.ini", c.there);
+            // Nobody to ask: nothing written, nothing dropped.
+            EXPECT_EQ(m.save({}), LauncherModel::Save::Failed) << c.name;
+            EXPECT_EQ(read("mx.ini"), c.there) << c.name;
+            std::vector<listmerge::Conflict> conflicts;
+            const LauncherModel::Questions ask(answer(true), [&](const listmerge::Conflict& x) {
+                conflicts.push_back(x);
+                return keep;
+            });
+            ASSERT_EQ(m.save(ask), LauncherModel::Save::Merged) << c.name;
+            ASSERT_EQ(conflicts.size(), 1u) << c.name;
+            EXPECT_EQ(conflicts[0].kind, c.kind) << c.name;
+            EXPECT_EQ(read("mx.ini"), keep ? c.kept : c.notKept) << c.name << keep;
+        }
+    }
+    EXPECT_TRUE(asked.isEmpty());
 }
 
 // Shown again, the window shows what the file holds now, unless there are

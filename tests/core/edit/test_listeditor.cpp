@@ -115,3 +115,66 @@ TEST_F(Editor, RenameMovesASublistsFileButNeverOverAnother) {
     EXPECT_EQ(dlg.messages().size(), 2);
     EXPECT_EQ(QDir(dir.path()).entryList({"m*.ini"}), (QStringList{"mGames.ini", "mKit.ini"}));
 }
+
+// Cancel in the colour dialog saves the list with the changes made before
+// it; a change of the file by another program meanwhile never drops them.
+TEST_F(Editor, ColourCancelAfterAnOutsideChangeKeepsTheChangesHere) {
+    startOn({"a\ta.sh", "b\tb.sh"});
+    select(1);
+    editor.move(+1);
+    writeList("Brennomix", {"a\ta.sh", "b\tb.sh", "c\tc.sh"});
+    const ListEditor::Done done = editor.applyColor({1, 2, 3}, true);
+    EXPECT_TRUE(dlg.shown.isEmpty());
+    EXPECT_TRUE(done.merged);
+    EXPECT_EQ(titles(), (QStringList{"b", "a", "c"}));
+    EXPECT_EQ(top(), QByteArray("b\tb.sh\t\t\t\t\r\na\ta.sh\t\t\t1,2,3\t\r\nc\tc.sh\t\t\t\t\r\n"));
+    EXPECT_FALSE(model.dirty());
+}
+
+// The question about an entry changed on both sides shows both versions;
+// a rename after another program's change renames the entry picked, where
+// the other program left it.
+TEST_F(Editor, OutsideChangesAreJoinedBeforeAnEntryIsRenamed) {
+    writeList("mTools", {"hammer\thammer"});
+    startOn({"Tools", "app\t/a/app"});
+    select(2);
+    dlg.inputs = {"--here"};
+    editor.editArguments();
+    writeList("Brennomix", {"new\t/a/new", "Tools", "app\t/a/app\t\t--there"});
+    select(1);
+    dlg.inputs = {"Kit"};
+    dlg.answers = {true};
+    const ListEditor::Done done = editor.rename();
+    EXPECT_TRUE(done.merged);
+    ASSERT_EQ(dlg.shown.size(), 3);
+    EXPECT_TRUE(dlg.shown[2].contains("app  |  /a/app  |  --here"));
+    EXPECT_TRUE(dlg.shown[2].contains("app  |  /a/app  |  --there"));
+    EXPECT_EQ(top(),
+              QByteArray("new\t/a/new\t\t\t\t\r\nKit\t\t\t\t\t\r\napp\t/a/app\t\t--here\t\t\r\n"
+                         "app\t/a/app\t\t--there\t\t\r\n"));
+    EXPECT_EQ(readFile("mKit.ini"), QByteArray("hammer\thammer\r\n"));
+    EXPECT_EQ(items().title(model.shown().current()), "Kit");
+}
+
+// Bold turns the entry's Bold field in one press, also on a sublist, which
+// is shown bold either way: the row shows what a save and a new read show.
+TEST_F(Editor, BoldTurnsTheStoredFieldInOnePress) {
+    startOn({"Tools", "app\t/a/app"});
+    auto after = [&](int row) {
+        select(row);
+        editor.toggleBold();
+        EXPECT_EQ(editor.boldChecked(), listfile::isBoldField(items().field(row, 5)));
+        const bool shown = items().bold(row);
+        editor.save();
+        EXPECT_EQ(items().bold(row), shown) << row;
+        return top().split('\n').value(row - 1);
+    };
+    EXPECT_EQ(after(1), "Tools\t\t\t\t\tBold\r");
+    EXPECT_TRUE(items().bold(1));
+    EXPECT_EQ(after(1), "Tools\t\t\t\t\t\r");
+    EXPECT_TRUE(items().bold(1));
+    EXPECT_EQ(after(2), "app\t/a/app\t\t\t\tBold\r");
+    EXPECT_TRUE(items().bold(2));
+    EXPECT_EQ(after(2), "app\t/a/app\t\t\t\t\r");
+    EXPECT_FALSE(items().bold(2));
+}

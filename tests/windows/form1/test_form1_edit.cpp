@@ -185,11 +185,8 @@ TEST_F(Edit, ArgumentsAndBoldMarkTheListChanged) {
     EXPECT_EQ(items().field(1, 3), "");
     EXPECT_EQ(dlg.shown.filter("Clear arguments?").size(), 2);
 
-    // A sublist is shown bold without a Bold field.
+    // A sublist is shown bold without a Bold field; one press stores it.
     select(2);
-    form->mnuBold_Click();
-    EXPECT_FALSE(items().bold(2));
-    EXPECT_EQ(items().field(2, 5), "");
     form->mnuBold_Click();
     EXPECT_TRUE(items().bold(2));
     EXPECT_EQ(items().field(2, 5), "Bold");

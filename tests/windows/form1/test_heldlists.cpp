@@ -68,7 +68,7 @@ protected:
 
 }  // namespace
 
-TEST_F(HeldList, UntouchedEntriesKeepTheirBytesAndChangedOnesAreWrittenAsUtf8) {
+TEST_F(HeldList, UntouchedEntriesKeepTheirBytesAndChangedOnesTheFilesEncoding) {
     static const char oddBytes[] = "Caf\xE9\tcaf\xE9.sh\t/opt/\x00x\t-v\t1,2,3\tBold";
     const QByteArray odd(oddBytes, sizeof oddBytes - 1);
     write("first\tone.sh\t\t\t\t\n" + odd + "\r\n\r\nTools\rplain\ttwo\n" +
@@ -85,9 +85,8 @@ TEST_F(HeldList, UntouchedEntriesKeepTheirBytesAndChangedOnesAreWrittenAsUtf8) {
 
     doc.setField(4, 1, QString::fromUtf8("zwei é"));
     ASSERT_TRUE(doc.save());
-    const QByteArray saved =
-        "first\tone.sh\t\t\t\t\r\n" + odd + "\r\nTools\t\t\t\t\t\r\n" +
-        "plain\tzwei \xC3\xA9\t\t\t\t\r\nlast\tthree.sh\t\t\t0,0,255\tBold\r\n";
+    const QByteArray saved = "first\tone.sh\t\t\t\t\r\n" + odd + "\r\nTools\t\t\t\t\t\r\n" +
+                             "plain\tzwei \xE9\t\t\t\t\r\nlast\tthree.sh\t\t\t0,0,255\tBold\r\n";
     EXPECT_EQ(read(), saved);
     // What was written is what is held now: read again, the same entries.
     ListDocument again;
