@@ -60,7 +60,7 @@ Form2::Form2(SettingsHost& main, Platform& platform, Dialogs& dialogs)
     f.setStretch(QFont::Unstretched);
     Text1->setFont(f);
     Command1 = button("Command1", "Set &Hotkey", 120, 120, 1095, 375);
-    Command2 = button("Command2", "&Make Start Menu shortcut", 1320, 120, 2295, 375);
+    Command2 = button("Command2", "&Make menu shortcut", 1320, 120, 2295, 375);
     Command3 = button("Command3", "Add &path to FS search", 3720, 120, 1935, 375);
     Command4 = button("Command4", "Manual &edit of .cfg", 5760, 120, 1575, 375);
     Check1 = check("Check1", "&Start at login", 5640, 600, 1695, 195);
@@ -236,7 +236,7 @@ void Form2::Command1_Click() {
                          .arg(answer));
         return;
     }
-    dlg_.message(QStringLiteral("New shortcut (WindowsKey-") + answer + QStringLiteral(") set."));
+    dlg_.message(QStringLiteral("New shortcut (Super+") + answer + QStringLiteral(") set."));
     cfg.hotkeyCode = code;
     WriteCfg();
     main_.SetResident(true);

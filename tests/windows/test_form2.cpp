@@ -222,7 +222,7 @@ TEST_F(Form2Test, HotkeyLetterIsStoredAndGrabbedAtOnce) {
         "input||The letter you choose will activate Brennomix when it is resident in the system "
         "tray.\r\nSelect a letter so you can call the program quickly\r\nCancel removes "
         "HotKey!|K"));
-    EXPECT_EQ(dlg.messages(), QStringList{"New shortcut (WindowsKey-a) set."});
+    EXPECT_EQ(dlg.messages(), QStringList{"New shortcut (Super+a) set."});
     EXPECT_EQ(form->Cfg().hotkeyCode, 'A');
     Cfg c;
     c.hotkey = "A";

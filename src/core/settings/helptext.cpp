@@ -20,7 +20,7 @@ QStringList lines(const QString& version, const QString& homepage) {
       << QStringLiteral("Click New (in 'Edit List' mode) to add a sublist.")
       << QStringLiteral(
              "If you want to edit manually, right click on 'Edit List' to edit the current "
-             "loaded list in notepad, ")
+             "loaded list in the text editor, ")
       << QStringLiteral(
              "  syntax is: Title <tab> filename <tab> path <tab> arguments <tab> RGB color <tab> "
              "bold")
@@ -39,11 +39,11 @@ QStringList lines(const QString& version, const QString& homepage) {
       << QString();
     // The search-folder and command-line block.
     l << QStringLiteral(
-             "Right click (keyboard:F3) to search Desktop, Start menu, My Documents and all "
-             "lists. ")
+             "Right click (keyboard:F3) to search the desktop, the desktop's menu, Documents and "
+             "all lists. ")
       << QStringLiteral("   (FS Search: File System Search)")
       << QStringLiteral("   Default search paths for 'FS Search' are:") +
-             QStringLiteral("the desktop, my documents and start menu, ")
+             QStringLiteral("the desktop, documents and the desktop's menu, ")
       << QStringLiteral(
              "   you can add your own folders in FS search by pressing the 'Add path to FS "
              "search' button")
@@ -53,9 +53,9 @@ QStringList lines(const QString& version, const QString& homepage) {
       << QString() << QStringLiteral("Command line arguments:")
       << QStringLiteral("   /resident (makes program stick to the tray.)")
       << QStringLiteral(
-             "   /install (makes a shortcut to the start menu along with a keyboard shortcut.)")
+             "   /install (makes a shortcut in the desktop's menu along with a keyboard shortcut.)")
       << QStringLiteral("   /quit (quits running instance)")
-      << QStringLiteral("   /lock (locks the session, like pressing winkey+L)")
+      << QStringLiteral("   /lock (locks the session, like pressing Super+L)")
       << QStringLiteral("   /search (go to FS search)")
       << QStringLiteral("   /rescan (refreshes the cached filesystem scan.)")
       << QStringLiteral("   /123 (Simulates selecting items 1 then 2 and then 3 from the lists)")

@@ -184,7 +184,8 @@ void Form1::buildMenus() {
     mnuEditor = action(sub, "mnuEditor", "Editor", nullptr, Command::Editor);
     mnuNew = action(sub, "mnuNew", "&New list", nullptr, Command::NewSublist);
     mnuArgs = action(sub, "mnuArgs", "Edit arguments", "F9", Command::EditArguments);
-    mnuEdit = action(sub, "mnuEdit", "Edit saved list in notepad", nullptr, Command::EditListFile);
+    mnuEdit =
+        action(sub, "mnuEdit", "Edit saved list in text editor", nullptr, Command::EditListFile);
     mnuRefresh =
         action(sub, "mnuRefresh", "&Refresh FS Search List", nullptr, Command::RefreshIndex);
     mnuOrder = checkAction(menu1, "mnuOrder", "Edit List m&ode", "F8", Command::EditMode);

@@ -76,7 +76,7 @@ void Form1::SayHowToRecall() {
     const bool tray = plat_.trayAvailable();
     if (tray && !hotkeyUnavailable_) return;
     recallTold_ = true;
-    const QString hotkey = QStringLiteral("windows-") + QChar(char16_t(config_.hotkeyCode));
+    const QString hotkey = QStringLiteral("Super+") + QChar(char16_t(config_.hotkeyCode));
     QStringList text, ways;
     if (!tray)
         text << QStringLiteral(
@@ -111,7 +111,7 @@ void Form1::GrabHotkey() {
             hotkeyUnavailable_ = false;
             break;
         case Platform::HotkeyResult::Taken:
-            dlg_.message(QStringLiteral("Hotkey (windows-") + letter +
+            dlg_.message(QStringLiteral("Hotkey (Super+") + letter +
                          QStringLiteral(") already taken by another application"));
             break;
         case Platform::HotkeyResult::Unavailable:
