@@ -81,6 +81,9 @@ e2e_setup() {
     mkdir -p "$BRENNOMIX_HOME" "$XDG_RUNTIME_DIR" "$HOME"
     chmod 700 "$XDG_RUNTIME_DIR"
     export QT_QPA_PLATFORM=xcb
+    # The launcher speaks English whatever the language of the machine; a
+    # test that wants another sets LANGUAGE itself.
+    export LANGUAGE=C
     unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS XDG_SESSION_TYPE XDG_CURRENT_DESKTOP
     # Only Xfce runs with a session bus (its panel and settings need one).
     # Elsewhere the bus's address leads nowhere: with none set, a program's

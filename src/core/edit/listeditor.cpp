@@ -1,5 +1,7 @@
 #include "core/edit/listeditor.h"
 
+#include <QCoreApplication>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,11 +15,12 @@
 
 namespace {
 
-const char* const kCouldNotAdd = "Error. Couldn't add item.";
-const char* const kShortcutQuestion =
+const char* const kCouldNotAdd = QT_TRANSLATE_NOOP("ListEditor", "Error. Couldn't add item.");
+const char* const kShortcutQuestion = QT_TRANSLATE_NOOP(
+    "ListEditor",
     "Shortcut detected! You can resolve it to its original file or just use the shortcut.\r\n"
     "If you move or delete the shortcut later, Brennomix will not be able to find it.\r\n"
-    "Resolve Shortcut?";
+    "Resolve Shortcut?");
 
 // Text typed into a field of an entry: a tab or line end would split the
 // line of the list file.
@@ -31,7 +34,8 @@ QString fieldText(QString s) {
 QString notAListName(const QString& name) {
     QString shown = name;
     shown.replace(QChar(u'\0'), QStringLiteral("\\0"));
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "ListEditor",
                "\"%1\" cannot be the name of a list.\r\nA list name may not contain \"/\" or a "
                "NUL character, and needs a name before its extension.")
         .arg(shown);
@@ -45,10 +49,12 @@ int ListEditor::editableRow(Command c) const {
 
 bool ListEditor::keepMineOverOutsideChange(const QString& file) {
     return dlg_.question(
-        QStringLiteral("The list file \"%1\" was changed by another program since Brennomix "
-                       "read it.\r\n\r\nYes: keep the changes made here and write them over "
-                       "the file.\r\nNo: show the file as it is now and drop the changes made "
-                       "here.")
+        QCoreApplication::translate(
+            "ListEditor",
+            "The list file \"%1\" was changed by another program since Brennomix "
+            "read it.\r\n\r\nYes: keep the changes made here and write them over "
+            "the file.\r\nNo: show the file as it is now and drop the changes made "
+            "here.")
             .arg(file));
 }
 
@@ -56,7 +62,8 @@ bool ListEditor::reportUnreadable(const QString& what) {
     const ListDocument& list = model_.list();
     if (model_.view().kind != ViewKind::Nothing || list.loaded() || list.error().isEmpty())
         return false;
-    dlg_.message(QStringLiteral("%1 \"%2\": the list file could not be read (%3).")
+    dlg_.message(QCoreApplication::translate("ListEditor",
+                                             "%1 \"%2\": the list file could not be read (%3).")
                      .arg(what, list.path(), list.error()));
     return true;
 }
@@ -66,10 +73,10 @@ bool ListEditor::save(Done* done) {
     // writing them would replace a list's file with something else.
     switch (model_.save([this](const QString& file) { return keepMineOverOutsideChange(file); })) {
         case LauncherModel::Save::Refused:
-            reportUnreadable(QStringLiteral("Could not save file"));
+            reportUnreadable(QCoreApplication::translate("ListEditor", "Could not save file"));
             return false;
         case LauncherModel::Save::Failed:
-            dlg_.message(QStringLiteral("Could not save file \"%1\": %2")
+            dlg_.message(QCoreApplication::translate("ListEditor", "Could not save file \"%1\": %2")
                              .arg(model_.list().path(), model_.list().error()));
             return false;
         case LauncherModel::Save::Reloaded:
@@ -84,7 +91,7 @@ bool ListEditor::save(Done* done) {
 void ListEditor::copy() {
     const ShownRows& shown = model_.shown();
     if (shown.current() < 1) {
-        dlg_.message(QStringLiteral("Item selected is not valid."));
+        dlg_.message(QCoreApplication::translate("ListEditor", "Item selected is not valid."));
         return;
     }
     // Only an entry the user picked: a list just shown has none yet.
@@ -122,7 +129,8 @@ ListEditor::Done ListEditor::newSublist() {
     Done done;
     if (!model_.allows(Command::NewSublist)) return done;
     const QString name =
-        fieldText(dlg_.input(QStringLiteral("name for new sublist?")).value_or(QString()));
+        fieldText(dlg_.input(QCoreApplication::translate("ListEditor", "name for new sublist?"))
+                      .value_or(QString()));
     if (name.isEmpty()) return done;
     // Refused before anything is added: the entry could never open a list.
     if (!editrules::isValidSublistName(name)) {
@@ -142,7 +150,9 @@ ListEditor::Done ListEditor::newSublist() {
         const int fd = ::open(filename::encode(file).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0)
-            dlg_.message(QStringLiteral("Could not create the list file \"%1\".").arg(file));
+            dlg_.message(
+                QCoreApplication::translate("ListEditor", "Could not create the list file \"%1\".")
+                    .arg(file));
         else
             ::close(fd);
     }
@@ -154,8 +164,9 @@ ListEditor::Done ListEditor::rename() {
     const int cur = editableRow(Command::Rename);
     if (cur < 1) return done;
     const ListEntry entry = model_.list().entry(cur);
-    const QString answer =
-        fieldText(dlg_.input(QString(), QStringLiteral("Rename"), entry.title).value_or(QString()));
+    const QString answer = fieldText(
+        dlg_.input(QString(), QCoreApplication::translate("ListEditor", "Rename"), entry.title)
+            .value_or(QString()));
     if (answer.isEmpty()) return done;
     // A sublist's list file takes the new name beside it.
     if (entry.fields[0].isEmpty() && !editrules::isValidSublistName(answer)) {
@@ -178,17 +189,20 @@ ListEditor::Done ListEditor::rename() {
         case ListDocument::Rename::Done:
             break;
         case ListDocument::Rename::NameTaken:
-            dlg_.message(QStringLiteral("There is a list \"%1\" already. The entry keeps its "
-                                        "name, and both lists stay as they are.")
-                             .arg(listfile::displayName(newStem)));
+            dlg_.message(
+                QCoreApplication::translate("ListEditor",
+                                            "There is a list \"%1\" already. The entry keeps its "
+                                            "name, and both lists stay as they are.")
+                    .arg(listfile::displayName(newStem)));
             break;
         case ListDocument::Rename::SaveFailed:
-            dlg_.message(QStringLiteral("Could not save file \"%1\": %2")
+            dlg_.message(QCoreApplication::translate("ListEditor", "Could not save file \"%1\": %2")
                              .arg(model_.list().path(), model_.list().error()));
             break;
         case ListDocument::Rename::FileNotMoved:
         case ListDocument::Rename::RollbackFailed:
-            dlg_.message(QStringLiteral("Could not rename the list file \"%1\" to \"%2\".")
+            dlg_.message(QCoreApplication::translate(
+                             "ListEditor", "Could not rename the list file \"%1\" to \"%2\".")
                              .arg(oldFile, newFile));
             break;
     }
@@ -198,10 +212,13 @@ ListEditor::Done ListEditor::rename() {
 void ListEditor::editArguments() {
     const int cur = editableRow(Command::EditArguments);
     if (cur < 1) return;
-    const QString answer = fieldText(
-        dlg_.input(QStringLiteral("input arguments"), QString(), model_.list().entry(cur).fields[2])
-            .value_or(QString()));
-    if (answer.isEmpty() && !dlg_.question(QStringLiteral("Clear arguments?"))) return;
+    const QString answer =
+        fieldText(dlg_.input(QCoreApplication::translate("ListEditor", "input arguments"),
+                             QString(), model_.list().entry(cur).fields[2])
+                      .value_or(QString()));
+    if (answer.isEmpty() &&
+        !dlg_.question(QCoreApplication::translate("ListEditor", "Clear arguments?")))
+        return;
     model_.setEntryField(cur, 3, answer);
 }
 
@@ -245,10 +262,11 @@ ListEditor::Done ListEditor::addPath(const QString& path) {
     if (!model_.allows(Command::AddFromFile)) return done;
     QString p = path;
     QString arguments;
-    if (editrules::isShortcutPath(p) && dlg_.question(QString::fromLatin1(kShortcutQuestion))) {
+    if (editrules::isShortcutPath(p) &&
+        dlg_.question(QCoreApplication::translate("ListEditor", kShortcutQuestion))) {
         Shell::Shortcut shortcut;
         if (!shell_.readShortcut(p, shortcut)) {
-            dlg_.message(QString::fromLatin1(kCouldNotAdd));
+            dlg_.message(QCoreApplication::translate("ListEditor", kCouldNotAdd));
             return done;
         }
         QString target = shortcut.target.trimmed();
@@ -270,7 +288,7 @@ ListEditor::Done ListEditor::addPath(const QString& path) {
     }
     const std::optional<editrules::PathEntry> e = editrules::entryFromPath(p, shell_.fileExists(p));
     if (!e) {
-        dlg_.message(QString::fromLatin1(kCouldNotAdd));
+        dlg_.message(QCoreApplication::translate("ListEditor", kCouldNotAdd));
         return done;
     }
     ListEntry entry;
@@ -302,19 +320,22 @@ ListEditor::Done ListEditor::drop(const QString& path) {
 
 ListEditor::Done ListEditor::addFromFile() {
     if (!model_.allows(Command::AddFromFile)) return {};
-    const QString file = dlg_.openFileName(QStringLiteral("Open"), QString());
+    const QString file =
+        dlg_.openFileName(QCoreApplication::translate("ListEditor", "Open"), QString());
     if (file.isEmpty()) return {};
     return addAndSave(file);
 }
 
 ListEditor::Done ListEditor::browseFor() {
     Done done;
-    if (reportUnreadable(QStringLiteral("Could not add an entry to"))) return done;
+    if (reportUnreadable(QCoreApplication::translate("ListEditor", "Could not add an entry to")))
+        return done;
     const int cur = editableRow(Command::BrowseForEntry);
     if (cur < 1) return done;
     const ListDocument& list = model_.list();
-    const QString file = dlg_.openFileName(QStringLiteral("Look for: ") + list.entry(cur).fields[0],
-                                           list.entry(cur).fields[1]);
+    const QString file = dlg_.openFileName(
+        QCoreApplication::translate("ListEditor", "Look for: %1").arg(list.entry(cur).fields[0]),
+        list.entry(cur).fields[1]);
     if (file.isEmpty()) return done;
     const int n = list.count();
     if (!addPath(file).added || list.count() != n + 1) return done;

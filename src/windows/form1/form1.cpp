@@ -66,18 +66,18 @@ void Form1::buildControls() {
         return w;
     };
     auto button = [&](const char* name, const char* caption) {
-        auto* b = named(new QPushButton(QString::fromUtf8(caption), this), name);
+        auto* b = named(new QPushButton(tr(caption), this), name);
         b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
 
     Label3 = named(new QLabel(this), "Label3");
-    mBack = button("mBack", "&Back");
-    Parent = button("Parent", "&Top");
-    EditList = button("EditList", "&Edit list");
-    Browse = button("Browse", "B&rowse");
-    Find = button("Find", "&Find");
-    myHelp = button("myHelp", "&Help");
+    mBack = button("mBack", QT_TR_NOOP("&Back"));
+    Parent = button("Parent", QT_TR_NOOP("&Top"));
+    EditList = button("EditList", QT_TR_NOOP("&Edit list"));
+    Browse = button("Browse", QT_TR_NOOP("B&rowse"));
+    Find = button("Find", QT_TR_NOOP("&Find"));
+    myHelp = button("myHelp", QT_TR_NOOP("&Help"));
 
     List1 = named(new ListView(this), "List1");
     Label2 = named(new DigitColumn(this), "Label2");
@@ -92,18 +92,18 @@ void Form1::buildControls() {
     Frame1->setFrameShape(QFrame::StyledPanel);
     Frame1->setAutoFillBackground(true);
     auto frameButton = [&](const char* name, const char* caption) {
-        auto* b = named(new QPushButton(QString::fromUtf8(caption), Frame1), name);
+        auto* b = named(new QPushButton(tr(caption), Frame1), name);
         b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
-    mEndEdit = frameButton("mEndEdit", "End ed&it");
-    mUp = frameButton("mUp", "&Up");
-    mUp->setToolTip(QStringLiteral("CTRL+Up arrow"));
-    mDown = frameButton("mDown", "D&own");
-    mDown->setToolTip(QStringLiteral("CTRL+Down arrow"));
-    mDelete = frameButton("mDelete", "&Delete");
-    mNew = frameButton("mNew", "&New");
-    mSave = frameButton("mSave", "Sa&ve");
+    mEndEdit = frameButton("mEndEdit", QT_TR_NOOP("End ed&it"));
+    mUp = frameButton("mUp", QT_TR_NOOP("&Up"));
+    mUp->setToolTip(tr("CTRL+Up arrow"));
+    mDown = frameButton("mDown", QT_TR_NOOP("D&own"));
+    mDown->setToolTip(tr("CTRL+Down arrow"));
+    mDelete = frameButton("mDelete", QT_TR_NOOP("&Delete"));
+    mNew = frameButton("mNew", QT_TR_NOOP("&New"));
+    mSave = frameButton("mSave", QT_TR_NOOP("Sa&ve"));
     Frame1->hide();
 
     Timer1 = new QTimer(this);
@@ -143,9 +143,9 @@ void Form1::buildControls() {
 void Form1::buildMenus() {
     auto action = [this](QMenu* m, const char* name, const char* caption, const char* shown,
                          std::optional<Command> command) {
-        QString text = QString::fromUtf8(caption);
+        QString text = tr(caption);
         // The key is only shown; the keyboard handlers act on it, never the menu.
-        if (shown) text += u'\t' + QString::fromLatin1(shown);
+        if (shown) text += u'\t' + tr(shown);
         QAction* a = m->addAction(text);
         a->setObjectName(QString::fromLatin1(name));
         if (command) connect(a, &QAction::triggered, this, [this, c = *command] { Do(c); });
@@ -164,60 +164,65 @@ void Form1::buildMenus() {
 
     menu1 = new QMenu(this);
     menu1->setObjectName(QStringLiteral("menu1"));
-    mRunThis = action(menu1, "mRunThis", "R&un this and stay open (Ctrl+Enter)", nullptr,
-                      Command::RunStayOpen);
+    mRunThis = action(menu1, "mRunThis", QT_TR_NOOP("R&un this and stay open (Ctrl+Enter)"),
+                      nullptr, Command::RunStayOpen);
     mRunThis->setEnabled(false);
-    mnuParent = action(menu1, "mnuParent", "Open &parent folder (Shift+Enter)", nullptr,
+    mnuParent = action(menu1, "mnuParent", QT_TR_NOOP("Open &parent folder (Shift+Enter)"), nullptr,
                        Command::OpenFolder);
-    mnuBrowse =
-        action(menu1, "mnuBrowse", "&Browse for selected item", nullptr, Command::BrowseForEntry);
+    mnuBrowse = action(menu1, "mnuBrowse", QT_TR_NOOP("&Browse for selected item"), nullptr,
+                       Command::BrowseForEntry);
     menu1->addSeparator();
-    sub = menu1->addMenu(QStringLiteral("&Edit"));
+    sub = menu1->addMenu(tr("&Edit"));
     sub->setObjectName(QStringLiteral("sub"));
-    mnuBold = checkAction(sub, "mnuBold", "&Bold", nullptr, Command::Bold);
-    mnuColor = action(sub, "mnuColor", "&Set color", "F4", Command::SetColor);
-    mnuRename = action(sub, "mnuRename", "Re&name", "F6", Command::Rename);
-    mnuCopy = action(sub, "mnuCopy", "&Copy", "Ctrl+Ins", Command::Copy);
-    mnuPaste = action(sub, "mnuPaste", "&Paste", "Shift+Ins", Command::Paste);
+    mnuBold = checkAction(sub, "mnuBold", QT_TR_NOOP("&Bold"), nullptr, Command::Bold);
+    mnuColor = action(sub, "mnuColor", QT_TR_NOOP("&Set color"), "F4", Command::SetColor);
+    mnuRename = action(sub, "mnuRename", QT_TR_NOOP("Re&name"), "F6", Command::Rename);
+    mnuCopy = action(sub, "mnuCopy", QT_TR_NOOP("&Copy"), QT_TR_NOOP("Ctrl+Ins"), Command::Copy);
+    mnuPaste =
+        action(sub, "mnuPaste", QT_TR_NOOP("&Paste"), QT_TR_NOOP("Shift+Ins"), Command::Paste);
     mnuPaste->setEnabled(false);
-    mnuDelete = action(sub, "mnuDelete", "&Delete (Cut)", "Shift+Del", Command::Cut);
-    mnuEditor = action(sub, "mnuEditor", "Editor", nullptr, Command::Editor);
-    mnuNew = action(sub, "mnuNew", "&New list", nullptr, Command::NewSublist);
-    mnuArgs = action(sub, "mnuArgs", "Edit arguments", "F9", Command::EditArguments);
-    mnuEdit =
-        action(sub, "mnuEdit", "Edit saved list in text editor", nullptr, Command::EditListFile);
-    mnuRefresh =
-        action(sub, "mnuRefresh", "&Refresh FS Search List", nullptr, Command::RefreshIndex);
-    mnuOrder = checkAction(menu1, "mnuOrder", "Edit List m&ode", "F8", Command::EditMode);
+    mnuDelete = action(sub, "mnuDelete", QT_TR_NOOP("&Delete (Cut)"), QT_TR_NOOP("Shift+Del"),
+                       Command::Cut);
+    mnuEditor = action(sub, "mnuEditor", QT_TR_NOOP("Editor"), nullptr, Command::Editor);
+    mnuNew = action(sub, "mnuNew", QT_TR_NOOP("&New list"), nullptr, Command::NewSublist);
+    mnuArgs = action(sub, "mnuArgs", QT_TR_NOOP("Edit arguments"), "F9", Command::EditArguments);
+    mnuEdit = action(sub, "mnuEdit", QT_TR_NOOP("Edit saved list in text editor"), nullptr,
+                     Command::EditListFile);
+    mnuRefresh = action(sub, "mnuRefresh", QT_TR_NOOP("&Refresh FS Search List"), nullptr,
+                        Command::RefreshIndex);
+    mnuOrder =
+        checkAction(menu1, "mnuOrder", QT_TR_NOOP("Edit List m&ode"), "F8", Command::EditMode);
     menu1->addSeparator();
-    mnuFindFS = action(menu1, "mnuFindFS", "Fin&d in preset folders and all lists", "F3",
-                       Command::FileSystemSearch);
-    mnuRun = action(menu1, "mnuRun", "&Run...", nullptr, Command::RunDialog);
-    mnuMyRun = action(menu1, "mnuMyRun", "&myRun...", nullptr, Command::RunBox);
-    mnuPendix = action(menu1, "mnuPendix", "Send to &Pendix", nullptr, Command::Pendix);
+    mnuFindFS = action(menu1, "mnuFindFS", QT_TR_NOOP("Fin&d in preset folders and all lists"),
+                       "F3", Command::FileSystemSearch);
+    mnuRun = action(menu1, "mnuRun", QT_TR_NOOP("&Run..."), nullptr, Command::RunDialog);
+    mnuMyRun = action(menu1, "mnuMyRun", QT_TR_NOOP("&myRun..."), nullptr, Command::RunBox);
+    mnuPendix = action(menu1, "mnuPendix", QT_TR_NOOP("Send to &Pendix"), nullptr, Command::Pendix);
     menu1->addSeparator();
-    mnuStay = checkAction(menu1, "mnuStay", "S&tay open", "F5", Command::StayOpen);
-    mnuTray = checkAction(menu1, "mnuTray", "Stay in tra&y", "F7", Command::Tray);
-    mnuOnTop = checkAction(menu1, "mnuOnTop", "&Always on Top", "F11", Command::OnTop);
-    mnuAutoHide =
-        checkAction(menu1, "mnuAutoHide", "Auto Sho&w/Hide", nullptr, Command::AutoShowHide);
+    mnuStay = checkAction(menu1, "mnuStay", QT_TR_NOOP("S&tay open"), "F5", Command::StayOpen);
+    mnuTray = checkAction(menu1, "mnuTray", QT_TR_NOOP("Stay in tra&y"), "F7", Command::Tray);
+    mnuOnTop = checkAction(menu1, "mnuOnTop", QT_TR_NOOP("&Always on Top"), "F11", Command::OnTop);
+    mnuAutoHide = checkAction(menu1, "mnuAutoHide", QT_TR_NOOP("Auto Sho&w/Hide"), nullptr,
+                              Command::AutoShowHide);
     menu1->addSeparator();
-    mnuHelp = action(menu1, "mnuHelp", "&Help-Settings", "F1", Command::Help);
+    mnuHelp = action(menu1, "mnuHelp", QT_TR_NOOP("&Help-Settings"), "F1", Command::Help);
 
     menu2 = new QMenu(QStringLiteral("hello"), this);
     menu2->setObjectName(QStringLiteral("menu2"));
-    mnuHideIcons =
-        action(menu2, "mnuHideIcons", "&Hide/Show Desktop Icons", nullptr, Command::HideIcons);
-    mnuMinimize =
-        action(menu2, "mnuMinimize", "&Minimize all windows", nullptr, Command::MinimizeAll);
-    mnuHideMinimize = action(menu2, "mnuHideMinimize", "Hi&de Icons and minimize windows", nullptr,
-                             Command::ShowDesktop);
-    mnuLock = action(menu2, "mnuLock", "&Lock session", nullptr, Command::Lock);
-    mnuSideBar = checkAction(menu2, "mnuSideBar", "S&ideBar", nullptr, Command::Sidebar);
+    mnuHideIcons = action(menu2, "mnuHideIcons", QT_TR_NOOP("&Hide/Show Desktop Icons"), nullptr,
+                          Command::HideIcons);
+    mnuMinimize = action(menu2, "mnuMinimize", QT_TR_NOOP("&Minimize all windows"), nullptr,
+                         Command::MinimizeAll);
+    mnuHideMinimize =
+        action(menu2, "mnuHideMinimize", QT_TR_NOOP("Hi&de Icons and minimize windows"), nullptr,
+               Command::ShowDesktop);
+    mnuLock = action(menu2, "mnuLock", QT_TR_NOOP("&Lock session"), nullptr, Command::Lock);
+    mnuSideBar =
+        checkAction(menu2, "mnuSideBar", QT_TR_NOOP("S&ideBar"), nullptr, Command::Sidebar);
     // A program that lives in the tray is left and set up from its icon.
     menu2->addSeparator();
-    mnuSettings = action(menu2, "mnuSettings", "&Settings", nullptr, Command::Help);
-    mnuQuit = action(menu2, "mnuQuit", "&Quit", nullptr, Command::Quit);
+    mnuSettings = action(menu2, "mnuSettings", QT_TR_NOOP("&Settings"), nullptr, Command::Help);
+    mnuQuit = action(menu2, "mnuQuit", QT_TR_NOOP("&Quit"), nullptr, Command::Quit);
 }
 
 void Form1::placeTwips(QWidget* w, int left, int top, int width, int height) {
