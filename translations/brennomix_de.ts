@@ -16,6 +16,18 @@
         <translation>Farbe wählen</translation>
     </message>
     <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
         <source>Sample</source>
         <translation>Beispiel</translation>
     </message>
@@ -93,6 +105,78 @@
     <message>
         <source>Sa&amp;ve</source>
         <translation>S&amp;peichern</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>Enter, Space or a row&apos;s digit runs the entry; a sublist opens in place of the list</source>
+        <translation>Eingabe, Leertaste oder die Ziffer einer Zeile führt den Eintrag aus; eine Unterliste öffnet sich an Stelle der Liste</translation>
+    </message>
+    <message>
+        <source>Row numbers</source>
+        <translation>Zeilennummern</translation>
+    </message>
+    <message>
+        <source>A digit key runs the row of that number</source>
+        <translation>Eine Zifferntaste führt die Zeile dieser Nummer aus</translation>
+    </message>
+    <message>
+        <source>A click switches whether the window stays open</source>
+        <translation>Ein Klick schaltet um, ob das Fenster offen bleibt</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Typing narrows the rows; Enter runs the only one found, Escape closes the search</source>
+        <translation>Tippen grenzt die Zeilen ein; Eingabe führt den einzigen Treffer aus, Esc schließt die Suche</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>A program, file or address to run; Enter runs it, Escape closes the box</source>
+        <translation>Ein Programm, eine Datei oder Adresse zum Ausführen; Eingabe führt es aus, Esc schließt das Feld</translation>
+    </message>
+    <message>
+        <source>Goes back to the list shown before</source>
+        <translation>Geht zur zuvor gezeigten Liste zurück</translation>
+    </message>
+    <message>
+        <source>Goes to the top list</source>
+        <translation>Geht zur Hauptliste</translation>
+    </message>
+    <message>
+        <source>Adds a file to the list</source>
+        <translation>Fügt der Liste eine Datei hinzu</translation>
+    </message>
+    <message>
+        <source>Shows the settings and the help</source>
+        <translation>Zeigt die Einstellungen und die Hilfe</translation>
+    </message>
+    <message>
+        <source>Edit bar</source>
+        <translation>Bearbeitungsleiste</translation>
+    </message>
+    <message>
+        <source>Leaves edit mode</source>
+        <translation>Verlässt den Bearbeitungsmodus</translation>
+    </message>
+    <message>
+        <source>Deletes the selected entry</source>
+        <translation>Löscht den gewählten Eintrag</translation>
+    </message>
+    <message>
+        <source>Adds a sublist</source>
+        <translation>Legt eine Unterliste an</translation>
+    </message>
+    <message>
+        <source>Saves the list</source>
+        <translation>Speichert die Liste</translation>
     </message>
     <message>
         <source>R&amp;un this and stay open (Ctrl+Enter)</source>
@@ -261,30 +345,6 @@
         <translation>Der Editor „%1“ kann nicht gestartet werden: seine Befehlszeile nennt kein Programm oder lässt ein Anführungszeichen offen.</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Filename</source>
-        <translation>Dateiname</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Pfad</translation>
-    </message>
-    <message>
-        <source>Arguments</source>
-        <translation>Argumente</translation>
-    </message>
-    <message>
-        <source>RGB colors</source>
-        <translation>RGB-Farben</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>Fett</translation>
-    </message>
-    <message>
         <source>List not saved. Save now?</source>
         <translation>Liste nicht gespeichert. Jetzt speichern?</translation>
     </message>
@@ -295,6 +355,18 @@
     <message>
         <source>IF ENTRY STARTS WITH &apos; ! &apos; THIS MEANS IT IS NOT VALID.</source>
         <translation>EIN EINTRAG, DER MIT &apos; ! &apos; BEGINNT, IST UNGÜLTIG.</translation>
+    </message>
+    <message>
+        <source>Stays open after a run</source>
+        <translation>Bleibt nach dem Ausführen offen</translation>
+    </message>
+    <message>
+        <source>Waits in the tray after a run</source>
+        <translation>Wartet nach dem Ausführen im Tray</translation>
+    </message>
+    <message>
+        <source>Closes after a run</source>
+        <translation>Schließt nach dem Ausführen</translation>
     </message>
     <message>
         <source>Could not run &quot;%1&quot;: there is no file &quot;%2&quot;, and no program of that name on PATH.</source>
@@ -680,6 +752,49 @@ Nein: die Datei zeigen, wie sie jetzt ist, und die hier gemachten Änderungen ve
     <message>
         <source>Look for: %1</source>
         <translation>Suchen nach: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ListModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>Argumente</translation>
+    </message>
+    <message>
+        <source>RGB colors</source>
+        <translation>RGB-Farben</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>%1. %2, sublist</source>
+        <translation>%1. %2, Unterliste</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Opens the list in place of this one</source>
+        <translation>Öffnet die Liste an Stelle dieser</translation>
+    </message>
+    <message>
+        <source>Runs %1</source>
+        <translation>Führt %1 aus</translation>
     </message>
 </context>
 <context>

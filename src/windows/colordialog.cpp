@@ -55,7 +55,11 @@ void Dialog::Dialog_Form_Load() {
     const int tops[3] = {120, 600, 1080};
     QLineEdit* boxes[3] = {Text1, Text2, Text3};
     QSlider* sliders[3] = {Slider1, Slider2, Slider3};
+    // Box and slider of a channel are named by it.
+    const char* names[3] = {QT_TR_NOOP("Red"), QT_TR_NOOP("Green"), QT_TR_NOOP("Blue")};
     for (int i = 0; i < 3; ++i) {
+        boxes[i]->setAccessibleName(tr(names[i]));
+        sliders[i]->setAccessibleName(tr(names[i]));
         place(boxes[i], 100, tops[i], 500, 375);
         place(sliders[i], 600, tops[i], 4000, 375);
         sliders[i]->setMaximum(255);

@@ -74,6 +74,9 @@ Form2::Form2(SettingsHost& main, Platform& platform, Dialogs& dialogs)
     Combo1->setCurrentIndex(-1);
     Label1 = new QLabel(tr("SideBar Position:"), this);
     place(Label1, "Label1", 4850, 900, 1335, 255);
+    // The list is named by its label, the text box by what it holds.
+    Label1->setBuddy(Combo1);
+    Text1->setAccessibleName(tr("Help"));
     Check6 = check("Check6", QT_TR_NOOP("Quick Search"), 3360, 800, 1455, 255);
     Check7 = check("Check7", QT_TR_NOOP("Auto Show/Hide"), 3360, 1060, 1695, 195);
     Command5 = button("Command5", QT_TR_NOOP("Get latest verion"), 120, 1200, 1575, 375);

@@ -160,7 +160,8 @@ e2e_start_session_bus() {
     out=$(env -u XDG_RUNTIME_DIR dbus-daemon --session --address="unix:path=$E2E_TMP/session-bus" \
         --fork --print-address=1 --print-pid=1) || return 1
     export DBUS_SESSION_BUS_ADDRESS=$(echo "$out" | sed -n 1p)
-    E2E_PIDS="$E2E_PIDS $(echo "$out" | sed -n 2p)"
+    E2E_SESSION_BUS=$(echo "$out" | sed -n 2p)
+    E2E_PIDS="$E2E_PIDS $E2E_SESSION_BUS"
 }
 
 # Xfce as a user has it: xfwm4, and a bottom panel holding only the

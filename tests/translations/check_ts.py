@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Every text the user sees is translated, and each translation can stand in
 for its source: lupdate, run over the sources into a copy of each .ts, must
 find nothing new, changed or gone, and every translation keeps its

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -415,4 +416,19 @@ TEST(Form2Host, SettingsReachTheLauncherThroughTheHostAlone) {
     EXPECT_EQ(host.calls,
               (QStringList{"HideSidebar", "Write_Cfg", "sidebarSet", "Write_Cfg", "Write_Cfg",
                            "SetResident 1", "GrabHotkey", "SettingsClosed"}));
+}
+
+// A screen reader names every control the keyboard reaches, and calls the
+// window a dialog.
+TEST_F(Form2Test, EveryControlTheKeyboardReachesHasAName) {
+    Form2& f = open();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&f)->role(), QAccessible::Dialog);
+    int reached = 0;
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->parentWidget() != &f) continue;
+        ++reached;
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty())
+            << w->objectName().toStdString();
+    }
+    EXPECT_GE(reached, 14);
 }

@@ -13,6 +13,7 @@
 #include "core/effects/dialogs.h"
 #include "core/run/keycodes.h"
 #include "platform/platform.h"
+#include "windows/windowroles.h"
 
 void DigitColumn::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -65,9 +66,12 @@ void Form1::buildControls() {
         w->setObjectName(QString::fromLatin1(name));
         return w;
     };
+    // Buttons are reached with Tab, not taken to by a click: a click leaves
+    // the keyboard with the list. Enter presses the one that has it.
     auto button = [&](const char* name, const char* caption) {
         auto* b = named(new QPushButton(tr(caption), this), name);
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::TabFocus);
+        b->setAutoDefault(true);
         return b;
     };
 
@@ -93,7 +97,8 @@ void Form1::buildControls() {
     Frame1->setAutoFillBackground(true);
     auto frameButton = [&](const char* name, const char* caption) {
         auto* b = named(new QPushButton(tr(caption), Frame1), name);
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::TabFocus);
+        b->setAutoDefault(true);
         return b;
     };
     mEndEdit = frameButton("mEndEdit", QT_TR_NOOP("End ed&it"));
@@ -105,6 +110,7 @@ void Form1::buildControls() {
     mNew = frameButton("mNew", QT_TR_NOOP("&New"));
     mSave = frameButton("mSave", QT_TR_NOOP("Sa&ve"));
     Frame1->hide();
+    describeControls();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -138,6 +144,37 @@ void Form1::buildControls() {
     List1->onRowsMoved = [this] {
         Label2->SetRows(List1->RowHeight(), List1->y() + List1->viewport()->y() - Label2->y());
     };
+}
+
+// What a screen reader says of each control: a name where the control
+// shows none (or only a letter or digits), and what it does. The keyboard
+// goes from the list to the boxes over it, then along the buttons.
+void Form1::describeControls() {
+    installWindowRoles();
+    List1->setAccessibleName(tr("Entries"));
+    List1->setAccessibleDescription(
+        tr("Enter, Space or a row's digit runs the entry; a sublist opens in place of the list"));
+    Label2->setAccessibleName(tr("Row numbers"));
+    Label2->setAccessibleDescription(tr("A digit key runs the row of that number"));
+    Label3->setAccessibleDescription(tr("A click switches whether the window stays open"));
+    Text2->setAccessibleName(tr("Search"));
+    Text2->setAccessibleDescription(
+        tr("Typing narrows the rows; Enter runs the only one found, Escape closes the search"));
+    myRun->setAccessibleName(tr("Run"));
+    myRun->setAccessibleDescription(
+        tr("A program, file or address to run; Enter runs it, Escape closes the box"));
+    mBack->setAccessibleDescription(tr("Goes back to the list shown before"));
+    Parent->setAccessibleDescription(tr("Goes to the top list"));
+    Browse->setAccessibleDescription(tr("Adds a file to the list"));
+    myHelp->setAccessibleDescription(tr("Shows the settings and the help"));
+    Frame1->setAccessibleName(tr("Edit bar"));
+    mEndEdit->setAccessibleDescription(tr("Leaves edit mode"));
+    mDelete->setAccessibleDescription(tr("Deletes the selected entry"));
+    mNew->setAccessibleDescription(tr("Adds a sublist"));
+    mSave->setAccessibleDescription(tr("Saves the list"));
+    QWidget* order[] = {List1,  Text2,    myRun, mBack, Parent,  EditList, Browse, Find,
+                        myHelp, mEndEdit, mUp,   mDown, mDelete, mNew,     mSave};
+    for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
 void Form1::buildMenus() {

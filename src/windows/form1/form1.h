@@ -391,6 +391,7 @@ private:
     TrayIcon* t = nullptr;
 
     void buildControls();
+    void describeControls();
     void buildMenus();
     void placeControls();
     void EndProgram();

@@ -5,13 +5,6 @@
 #include "core/run/entryrules.h"
 #include "windows/form1/form1.h"
 
-namespace {
-const char* const kColumnCaptions[ListModel::kColumns] = {
-    QT_TRANSLATE_NOOP("Form1", "Name"),       QT_TRANSLATE_NOOP("Form1", "Filename"),
-    QT_TRANSLATE_NOOP("Form1", "Path"),       QT_TRANSLATE_NOOP("Form1", "Arguments"),
-    QT_TRANSLATE_NOOP("Form1", "RGB colors"), QT_TRANSLATE_NOOP("Form1", "Bold")};
-}
-
 void Form1::ResetListView() {
     if (!model_.modes().editMode) setListColor(ListView::kSystemWindowColor);
     showDigits(true);
@@ -29,7 +22,7 @@ void Form1::ToggleColumns() {
     if (List1->HideColumnHeaders()) {
         List1->SetHideColumnHeaders(false);
         for (int c = 1; c <= ListModel::kColumns; ++c)
-            List1->ListItems().SetColumnText(c, tr(kColumnCaptions[c - 1]));
+            List1->ListItems().SetColumnText(c, ListModel::ColumnName(c));
         for (int c = 2; c <= ListModel::kColumns; ++c) List1->SetColumnWidth(c, 1500);
     } else {
         List1->SetHideColumnHeaders(true);

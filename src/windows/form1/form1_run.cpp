@@ -116,6 +116,10 @@ void Form1::showDigits(bool on) {
 void Form1::drawRunModes() {
     const RunModes& m = model_.modes();
     Label3->setText(m.statusLetter());
+    // The letter read out would say little.
+    Label3->setAccessibleName(m.stayOpen   ? tr("Stays open after a run")
+                              : m.resident ? tr("Waits in the tray after a run")
+                                           : tr("Closes after a run"));
     Label3->setVisible(model_.statusShown());
     mnuStay->setChecked(m.stayOpen);
     mnuTray->setChecked(m.resident);
