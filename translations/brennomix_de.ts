@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>&amp;Edit list</source>
-        <translation>&amp;Bearbeiten</translation>
+        <translation>&amp;Ändern</translation>
     </message>
     <message>
         <source>B&amp;rowse</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation>A&amp;ufwärts</translation>
+        <translation>A&amp;uf</translation>
     </message>
     <message>
         <source>CTRL+Up arrow</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>D&amp;own</source>
-        <translation>Abwär&amp;ts</translation>
+        <translation>A&amp;b</translation>
     </message>
     <message>
         <source>CTRL+Down arrow</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Sa&amp;ve</source>
-        <translation>S&amp;peichern</translation>
+        <translation>Si&amp;chern</translation>
     </message>
     <message>
         <source>Entries</source>
@@ -491,11 +491,11 @@ CTRL+ALT+A, CTRL+A, CTRL+SHIFT+A, ALT+A.</translation>
     </message>
     <message>
         <source>Manual &amp;edit of .cfg</source>
-        <translation>.cfg von Hand &amp;bearbeiten</translation>
+        <translation>.cfg &amp;bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Start at login</source>
-        <translation>Beim Anmelden &amp;starten</translation>
+        <translation>&amp;Autostart</translation>
     </message>
     <message>
         <source>&amp;Window under mouse</source>
@@ -503,11 +503,11 @@ CTRL+ALT+A, CTRL+A, CTRL+SHIFT+A, ALT+A.</translation>
     </message>
     <message>
         <source>H&amp;over select</source>
-        <translation>Aus&amp;wahl beim Überfahren</translation>
+        <translation>H&amp;over-Wahl</translation>
     </message>
     <message>
         <source>Hi&amp;de when called (if visible)</source>
-        <translation>Beim Aufruf &amp;verbergen (falls sichtbar)</translation>
+        <translation>Bei Aufruf &amp;verbergen</translation>
     </message>
     <message>
         <source>&amp;Use Page Up/Down as arrows</source>
@@ -543,7 +543,7 @@ CTRL+ALT+A, CTRL+A, CTRL+SHIFT+A, ALT+A.</translation>
     </message>
     <message>
         <source>Auto Show/Hide</source>
-        <translation>Auto zeigen/verbergen</translation>
+        <translation>Auto-Einblenden</translation>
     </message>
     <message>
         <source>Get latest verion</source>
@@ -888,7 +888,7 @@ Jetzt danach suchen?</translation>
     </message>
     <message>
         <source>If you want to edit manually, right click on &apos;Edit List&apos; to edit the current loaded list in the text editor, </source>
-        <translation>Zum Bearbeiten von Hand klicken Sie mit rechts auf „Bearbeiten“, um die geladene Liste im Texteditor zu bearbeiten, </translation>
+        <translation>Zum Bearbeiten von Hand klicken Sie mit rechts auf „Ändern“, um die geladene Liste im Texteditor zu bearbeiten, </translation>
     </message>
     <message>
         <source>  syntax is: Title &lt;tab&gt; filename &lt;tab&gt; path &lt;tab&gt; arguments &lt;tab&gt; RGB color &lt;tab&gt; bold</source>
