@@ -25,6 +25,13 @@ PACKAGES="$PACKAGES desktop-file-utils appstream man-db mandoc dpkg-dev file lin
 # the display the way the D-Bus library would start one (dbus-x11), and
 # dbus-send to ask a bus who is connected.
 PACKAGES="$PACKAGES dbus-daemon dbus-x11 dbus-bin"
+# Translations: Qt's LinguistTools for CMake (lupdate, lrelease) and Qt's
+# own translations, which the launcher loads beside its own.
+PACKAGES="$PACKAGES qt6-tools-dev qt6-l10n-tools qt6-translations-l10n"
+# The screen reader test: the accessibility bus (at-spi2-core, started on
+# the test's own session bus) and Python's AT-SPI client, which reads the
+# launcher's tree as Orca does (a test only, as above).
+PACKAGES="$PACKAGES at-spi2-core python3-pyatspi"
 # The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
 PACKAGES="$PACKAGES clang libclang-rt-14-dev"
 # The test that compares the reading of desktop entries with GLib's (a

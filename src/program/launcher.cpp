@@ -1,12 +1,15 @@
 #include "program/launcher.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QTimer>
 
 #include <cstdio>
 #include <functional>
 #include <utility>
 
+#include "core/app/uilanguage.h"
 #include "core/effects/dialogs.h"
 #include "core/lists/filename.h"
 #include "platform/windowsystem.h"
@@ -49,6 +52,15 @@ extern "C" __attribute__((visibility("default"))) int brennomix_run_launcher(
     // The desktop can match the windows to the installed menu entry.
     QApplication::setDesktopFileName(QStringLiteral("io.github.brennomix.Brennomix"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // The user's language, before any window or message is made: the
+    // translations beside the executable in a build folder, else where
+    // they are installed.
+    const QString bin = QCoreApplication::applicationDirPath();
+    uilanguage::install(
+        app, uilanguage::wanted(),
+        {bin + QStringLiteral("/translations"),
+         QDir::cleanPath(bin + QStringLiteral("/" BRENNOMIX_TRANSLATIONS_FROM_BIN))},
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
     // Listening starts before the window is built, so copies started in the
     // meantime wait only for the event loop to take their words.
@@ -84,9 +96,11 @@ extern "C" __attribute__((visibility("default"))) int brennomix_run_launcher(
     if (!linkProblem.isEmpty())
         QTimer::singleShot(0, &form, [&system, linkProblem] {
             system->dialogs().message(
-                QStringLiteral("Brennomix could not set up the link between its copies (%1).\r\n"
-                               "This copy runs on its own: starting Brennomix again opens "
-                               "another copy instead of calling this one.")
+                QCoreApplication::translate(
+                    "Launcher",
+                    "Brennomix could not set up the link between its copies (%1).\r\n"
+                    "This copy runs on its own: starting Brennomix again opens "
+                    "another copy instead of calling this one.")
                     .arg(linkProblem));
         });
     return app.exec();

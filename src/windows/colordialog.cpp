@@ -32,8 +32,8 @@ Dialog::Dialog(std::int16_t red, std::int16_t green, std::int16_t blue, double t
     Slider2 = named(new QSlider(Qt::Horizontal, this), "Slider2");
     Slider3 = named(new QSlider(Qt::Horizontal, this), "Slider3");
     Label1 = named(new QLabel(this), "Label1");
-    OKButton = named(new QPushButton(QStringLiteral("OK"), this), "OKButton");
-    CancelButton = named(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton");
+    OKButton = named(new QPushButton(tr("OK"), this), "OKButton");
+    CancelButton = named(new QPushButton(tr("Cancel"), this), "CancelButton");
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &Dialog::OKButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &Dialog::CancelButton_Click);
@@ -51,11 +51,15 @@ void Dialog::place(QWidget* w, int left, int top, int width, int height) {
 }
 
 void Dialog::Dialog_Form_Load() {
-    setWindowTitle(QStringLiteral("Choose Color"));
+    setWindowTitle(tr("Choose Color"));
     const int tops[3] = {120, 600, 1080};
     QLineEdit* boxes[3] = {Text1, Text2, Text3};
     QSlider* sliders[3] = {Slider1, Slider2, Slider3};
+    // Box and slider of a channel are named by it.
+    const char* names[3] = {QT_TR_NOOP("Red"), QT_TR_NOOP("Green"), QT_TR_NOOP("Blue")};
     for (int i = 0; i < 3; ++i) {
+        boxes[i]->setAccessibleName(tr(names[i]));
+        sliders[i]->setAccessibleName(tr(names[i]));
         place(boxes[i], 100, tops[i], 500, 375);
         place(sliders[i], 600, tops[i], 4000, 375);
         sliders[i]->setMaximum(255);
@@ -69,7 +73,7 @@ void Dialog::Dialog_Form_Load() {
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
-    Label1->setText(QStringLiteral("Sample"));
+    Label1->setText(tr("Sample"));
     setSampleColor(channels_[0], channels_[1], channels_[2]);
     for (int i = 0; i < 3; ++i) sliders[i]->setValue(channels_[size_t(i)]);
     setFixedSize(int(std::lround(6100 / tppX_)), int(std::lround(2200 / tppY_)));
@@ -96,15 +100,15 @@ bool Dialog::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void Dialog::OKButton_Click() {
-    const char* names[3] = {"red", "green", "blue"};
+    const char* names[3] = {QT_TR_NOOP("red"), QT_TR_NOOP("green"), QT_TR_NOOP("blue")};
     QLineEdit* boxes[3] = {Text1, Text2, Text3};
     std::array<std::int16_t, 3> chosen{};
     for (int i = 0; i < 3; ++i) {
         const std::optional<std::int16_t> v = editrules::parseChannel(boxes[i]->text());
         if (!v) {
             // Nothing is stored from a box that holds no colour channel.
-            dlg_.message(QStringLiteral("The %1 value \"%2\" is not a whole number from 0 to 255.")
-                             .arg(QString::fromLatin1(names[i]), boxes[i]->text()));
+            dlg_.message(tr("The %1 value \"%2\" is not a whole number from 0 to 255.")
+                             .arg(tr(names[i]), boxes[i]->text()));
             boxes[i]->setFocus();
             boxes[i]->selectAll();
             return;

@@ -24,7 +24,7 @@ Form2::Form2(SettingsHost& main, Platform& platform, Dialogs& dialogs)
       plat_(platform),
       dlg_(dialogs) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(tr("Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     // The controls keep their places in twips; a condensed face (where the
     // desktop has one) keeps their captions inside them.
@@ -42,13 +42,13 @@ Form2::Form2(SettingsHost& main, Platform& platform, Dialogs& dialogs)
     };
     auto button = [&](const char* name, const char* caption, int left, int top, int width,
                       int height) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        auto* b = new QPushButton(tr(caption), this);
         place(b, name, left, top, width, height);
         return b;
     };
     auto check = [&](const char* name, const char* caption, int left, int top, int width,
                      int height) {
-        auto* c = new QCheckBox(QString::fromUtf8(caption), this);
+        auto* c = new QCheckBox(tr(caption), this);
         place(c, name, left, top, width, height);
         return c;
     };
@@ -60,25 +60,27 @@ Form2::Form2(SettingsHost& main, Platform& platform, Dialogs& dialogs)
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     f.setStretch(QFont::Unstretched);
     Text1->setFont(f);
-    Command1 = button("Command1", "Set &Hotkey", 120, 120, 1095, 375);
-    Command2 = button("Command2", "&Make Start Menu shortcut", 1320, 120, 2295, 375);
-    Command3 = button("Command3", "Add &path to FS search", 3720, 120, 1935, 375);
-    Command4 = button("Command4", "Manual &edit of .cfg", 5760, 120, 1575, 375);
-    Check1 = check("Check1", "&Start at login", 5640, 600, 1695, 195);
-    Check2 = check("Check2", "&Window under mouse", 120, 600, 1935, 195);
-    Check3 = check("Check3", "H&over select", 2040, 600, 1215, 195);
-    Check4 = check("Check4", "Hi&de when called (if visible)", 3360, 600, 2295, 195);
-    Check5 = check("Check5", "&Use Page Up/Down as arrows", 120, 840, 2655, 255);
+    Command1 = button("Command1", QT_TR_NOOP("Set &Hotkey"), 120, 120, 1095, 375);
+    Command2 = button("Command2", QT_TR_NOOP("&Make menu shortcut"), 1320, 120, 2295, 375);
+    Command3 = button("Command3", QT_TR_NOOP("Add &path to FS search"), 3720, 120, 1935, 375);
+    Command4 = button("Command4", QT_TR_NOOP("Manual &edit of .cfg"), 5760, 120, 1575, 375);
+    Check1 = check("Check1", QT_TR_NOOP("&Start at login"), 5640, 600, 1695, 195);
+    Check2 = check("Check2", QT_TR_NOOP("&Window under mouse"), 120, 600, 1935, 195);
+    Check3 = check("Check3", QT_TR_NOOP("H&over select"), 2040, 600, 1215, 195);
+    Check4 = check("Check4", QT_TR_NOOP("Hi&de when called (if visible)"), 3360, 600, 2295, 195);
+    Check5 = check("Check5", QT_TR_NOOP("&Use Page Up/Down as arrows"), 120, 840, 2655, 255);
     Combo1 = new QComboBox(this);
     place(Combo1, "Combo1", 6240, 840, 1095, 315);
-    Combo1->addItems({QStringLiteral("None"), QStringLiteral("Top"), QStringLiteral("Left"),
-                      QStringLiteral("Right"), QStringLiteral("Bottom")});
+    Combo1->addItems({tr("None"), tr("Top"), tr("Left"), tr("Right"), tr("Bottom")});
     Combo1->setCurrentIndex(-1);
-    Label1 = new QLabel(QStringLiteral("SideBar Position:"), this);
+    Label1 = new QLabel(tr("SideBar Position:"), this);
     place(Label1, "Label1", 4850, 900, 1335, 255);
-    Check6 = check("Check6", "Quick Search", 3360, 800, 1455, 255);
-    Check7 = check("Check7", "Auto Show/Hide", 3360, 1060, 1695, 195);
-    Command5 = button("Command5", "Get latest verion", 120, 1200, 1575, 375);
+    // The list is named by its label, the text box by what it holds.
+    Label1->setBuddy(Combo1);
+    Text1->setAccessibleName(tr("Help"));
+    Check6 = check("Check6", QT_TR_NOOP("Quick Search"), 3360, 800, 1455, 255);
+    Check7 = check("Check7", QT_TR_NOOP("Auto Show/Hide"), 3360, 1060, 1695, 195);
+    Command5 = button("Command5", QT_TR_NOOP("Get latest verion"), 120, 1200, 1575, 375);
     Command5->setEnabled(!helptext::homepage().isEmpty());
 
     QWidget* order[] = {Text1,  Command1, Command2, Command3, Command4, Check1, Check2,
@@ -212,13 +214,13 @@ void Form2::Combo1_Click() {
 void Form2::Command1_Click() {
     Config& cfg = main_.Cfg();
     const std::optional<QString> given = dlg_.input(
-        QStringLiteral("The letter you choose will activate Brennomix when it is resident in the "
-                       "system tray.\r\nSelect a letter so you can call the program "
-                       "quickly\r\nCancel removes HotKey!"),
+        tr("The letter you choose will activate Brennomix when it is resident in the "
+           "system tray.\r\nSelect a letter so you can call the program "
+           "quickly\r\nCancel removes HotKey!"),
         QString(), cfg.hotkeyCode ? QString(QChar(char16_t(cfg.hotkeyCode))) : QString());
     const hotkeyanswer::Answer answer = hotkeyanswer::read(given);
     if (answer.kind == hotkeyanswer::Answer::Kind::TooLong) {
-        dlg_.message(QStringLiteral("Only one letter or number please."));
+        dlg_.message(tr("Only one letter or number please."));
         return;
     }
     if (answer.kind == hotkeyanswer::Answer::Kind::Remove) {
@@ -231,12 +233,12 @@ void Form2::Command1_Click() {
     const int code = answer.code;
     // A character no key types could never be pressed.
     if (!plat_.hasKeyFor(code)) {
-        dlg_.message(QStringLiteral("There is no key for \"%1\" on this keyboard. Choose another "
-                                    "letter or number.")
+        dlg_.message(tr("There is no key for \"%1\" on this keyboard. Choose another "
+                        "letter or number.")
                          .arg(typed));
         return;
     }
-    dlg_.message(QStringLiteral("New shortcut (WindowsKey-") + typed + QStringLiteral(") set."));
+    dlg_.message(tr("New shortcut (%1) set.").arg(QStringLiteral("Super+") + typed));
     cfg.hotkeyCode = code;
     WriteCfg();
     main_.SetResident(true);
@@ -248,21 +250,20 @@ void Form2::Command2_Click() {
 }
 
 void Form2::Command3_Click() {
-    const QString chosen =
-        dlg_.folderName(QStringLiteral("Add path to FS search"), QDir::homePath());
+    const QString chosen = dlg_.folderName(tr("Add path to FS search"), QDir::homePath());
     const QString path = chosen.section(QChar(u'\0'), 0, 0);
     if (path.isEmpty()) return;
     if (!fsindex::fitsSearchSetting(path)) {
-        dlg_.message(QStringLiteral("'%1' cannot be searched: the settings file separates "
-                                    "folders with \";\", so a folder whose name holds one "
-                                    "cannot be added.")
+        dlg_.message(tr("'%1' cannot be searched: the settings file separates "
+                        "folders with \";\", so a folder whose name holds one "
+                        "cannot be added.")
                          .arg(path));
         return;
     }
     main_.Cfg().fsSearchPaths = fsindex::withSearchFolder(main_.Cfg().fsSearchPaths, path);
     WriteCfg();
     main_.FsIndexStale();
-    dlg_.message(u'\'' + path + QStringLiteral("' added."));
+    dlg_.message(tr("'%1' added.").arg(path));
 }
 
 // The editor does not block: the message holds the reload until the user
@@ -271,8 +272,8 @@ void Form2::Command4_Click() {
     const QString path = main_.AppPath() + u'/' + QString::fromLatin1(configfile::kFileName);
     plat_.startCommandLine(QStringLiteral("notepad ") + commandline::quote(path), 1);
     dlg_.message(
-        QStringLiteral("Press OK after you save and close the configuration, so it can be "
-                       "reloaded."));
+        tr("Press OK after you save and close the configuration, so it can be "
+           "reloaded."));
     main_.Load_Cfg();
     close();
 }
@@ -286,8 +287,8 @@ void Form2::CreateStartupShortcut() {
     QString error;
     const QString text = shortcutfiles::autostartEntry(main_.EntryProgram());
     if (!plat_.writeUserFile(StartupShortcutPath(), text.toUtf8(), &error)) {
-        dlg_.message(QStringLiteral("Could not create the autostart entry %1\r\n%2")
-                         .arg(StartupShortcutPath(), error));
+        dlg_.message(
+            tr("Could not create the autostart entry %1\r\n%2").arg(StartupShortcutPath(), error));
         const QSignalBlocker block(Check1);
         Check1->setChecked(false);
     }
@@ -296,7 +297,7 @@ void Form2::CreateStartupShortcut() {
 void Form2::RemoveStartupShortcut() {
     const QString path = StartupShortcutPath();
     if (plat_.fileExists(path) && !plat_.removeUserFile(path)) {
-        dlg_.message(QStringLiteral("Could not remove the autostart entry %1").arg(path));
+        dlg_.message(tr("Could not remove the autostart entry %1").arg(path));
         const QSignalBlocker block(Check1);
         Check1->setChecked(true);
     }

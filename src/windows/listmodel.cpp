@@ -4,6 +4,14 @@
 
 #include "core/app/shownrows.h"
 #include "core/lists/contrast.h"
+#include "core/run/entryrules.h"
+
+namespace {
+const char* const kColumnNames[ListModel::kColumns] = {
+    QT_TRANSLATE_NOOP("ListModel", "Name"),       QT_TRANSLATE_NOOP("ListModel", "Filename"),
+    QT_TRANSLATE_NOOP("ListModel", "Path"),       QT_TRANSLATE_NOOP("ListModel", "Arguments"),
+    QT_TRANSLATE_NOOP("ListModel", "RGB colors"), QT_TRANSLATE_NOOP("ListModel", "Bold")};
+}  // namespace
 
 QColor colorFromValue(std::uint32_t v) {
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
@@ -83,14 +91,35 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
         }
         case Qt::FontRole:
             return rows_->bold(i) ? boldFont_ : font_;
+        // A screen reader cannot see the digit beside a row or the colour
+        // that marks a sublist: a row says its number and what it is.
+        case Qt::AccessibleTextRole: {
+            const QString text = listfile::shownText(
+                index.column() == 0 ? rows_->title(i) : rows_->field(i, index.column()));
+            if (index.column() != 0) return text;
+            return entryrules::isSublistRow(rows_->field(i, 1))
+                       ? tr("%1. %2, sublist").arg(QString::number(i), text)
+                       : tr("%1. %2").arg(QString::number(i), text);
+        }
+        case Qt::AccessibleDescriptionRole:
+            if (index.column() != 0) return {};
+            return entryrules::isSublistRow(rows_->field(i, 1))
+                       ? tr("Opens the list in place of this one")
+                       : tr("Runs %1").arg(listfile::shownText(rows_->field(i, 1)));
         default:
             return {};
     }
 }
 
+QString ListModel::ColumnName(int c) {
+    return c >= 1 && c <= kColumns ? tr(kColumnNames[c - 1]) : QString();
+}
+
 QVariant ListModel::headerData(int section, Qt::Orientation o, int role) const {
-    if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < kColumns)
-        return headers_[size_t(section)];
+    if (o != Qt::Horizontal || section < 0 || section >= kColumns) return {};
+    if (role == Qt::DisplayRole) return headers_[size_t(section)];
+    // Named also while the captions are hidden and empty.
+    if (role == Qt::AccessibleTextRole) return ColumnName(section + 1);
     return {};
 }
 

@@ -39,6 +39,9 @@ public:
     int Count() const { return count_; }
 
     // ---- columns (1-based) ----
+    // What column c holds ("Name", "Filename", ...): the caption the column
+    // view shows, and what a screen reader says of the column in either view.
+    static QString ColumnName(int c);
     QString ColumnText(int c) const { return headers_[size_t(c - 1)]; }
     void SetColumnText(int c, const QString& text);
 

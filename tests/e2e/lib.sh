@@ -81,6 +81,9 @@ e2e_setup() {
     mkdir -p "$BRENNOMIX_HOME" "$XDG_RUNTIME_DIR" "$HOME"
     chmod 700 "$XDG_RUNTIME_DIR"
     export QT_QPA_PLATFORM=xcb
+    # The launcher speaks English whatever the language of the machine; a
+    # test that wants another sets LANGUAGE itself.
+    export LANGUAGE=C
     unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS XDG_SESSION_TYPE XDG_CURRENT_DESKTOP
     # Only Xfce runs with a session bus (its panel and settings need one).
     # Elsewhere the bus's address leads nowhere: with none set, a program's
@@ -157,7 +160,8 @@ e2e_start_session_bus() {
     out=$(env -u XDG_RUNTIME_DIR dbus-daemon --session --address="unix:path=$E2E_TMP/session-bus" \
         --fork --print-address=1 --print-pid=1) || return 1
     export DBUS_SESSION_BUS_ADDRESS=$(echo "$out" | sed -n 1p)
-    E2E_PIDS="$E2E_PIDS $(echo "$out" | sed -n 2p)"
+    E2E_SESSION_BUS=$(echo "$out" | sed -n 2p)
+    E2E_PIDS="$E2E_PIDS $E2E_SESSION_BUS"
 }
 
 # Xfce as a user has it: xfwm4, and a bottom panel holding only the

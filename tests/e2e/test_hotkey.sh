@@ -39,7 +39,7 @@ if [ "$E2E_DESKTOP" = weston ]; then
     command=$(echo "$calls" | awk -F'|' '$3 == "command" { print $4 }')
     [ -n "$command" ] || e2e_fail "no command bound: $calls"
     e2e_close_window "$win"
-    e2e_expect_message "press windows-K"
+    e2e_expect_message "press Super+K"
     e2e_wait_no_window "Brennomix Launcher"
     # The key pressed: the desktop runs the bound command.
     $command || e2e_fail "the bound command failed"

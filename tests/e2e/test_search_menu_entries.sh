@@ -22,7 +22,9 @@ printf 'Start Menu\r\n' >"$BRENNOMIX_HOME/Brennomix.cfg"
 e2e_start_launcher
 win=$(e2e_wait_window "Brennomix Launcher")
 e2e_keys "$win" F3
-e2e_wait 30 e2e_has_window 'Brennomix \([0-9]+ items found\.\)' || e2e_fail "index not built"
+# The launcher speaks the first of those languages it has: German (xdotool
+# reads the caption's umlaut in another encoding, so the pattern skips it).
+e2e_wait 30 e2e_has_window 'Brennomix \([0-9]+ [^ ]+ gefunden\.\)' || e2e_fail "index not built"
 
 index=$(tr -d '\r' <"$BRENNOMIX_HOME/FsSearch.txt")
 expected=$(printf 'Editor\tgedit\nFrench\tlanguage-list.desktop\t%s/\nLetzt\tduplicate-keys.desktop\t%s/' \

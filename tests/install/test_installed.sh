@@ -54,6 +54,15 @@ ls "$usr"/lib/*/brennomix/libbrennomix_ui.so >/dev/null || [ -f "$usr/lib/brenno
 readelf -d "$usr/bin/brennomix" | grep -q 'RUNPATH.*\$ORIGIN/\.\./lib' ||
     e2e_fail "the program's RUNPATH does not lead to its module: $(readelf -d "$usr/bin/brennomix" | grep -i path)"
 
+# The installed translation: a German user is spoken to in German.
+BRENNOMIX_BIN="$usr/bin/brennomix"
+LANGUAGE=de e2e_start_launcher mwerkzeug
+e2e_expect_message "Neue Liste? Sie wird angelegt." 15
+e2e_wait_window "Brennomix werkzeug" 15 >/dev/null
+e2e_run_launcher /quit || e2e_fail "the German copy was not reached"
+e2e_wait_exit "$E2E_LAUNCHER" 10
+rm -f "$BRENNOMIX_HOME"/*.ini
+
 # The installed icon is recoloured here, so that the window shows it rather
 # than the copy built into the program: its background becomes pure green.
 # The pictures drawn from it at build time keep the old colour and go.
@@ -68,7 +77,6 @@ sed -i 's/^Keywords=.*/&\nKeywords[de]=Starter;/' "$installed_entry"
 export XDG_DATA_HOME="$E2E_TMP/data"
 printf 'one\tone.exe\r\n' >"$BRENNOMIX_HOME/Brennomix.ini"
 
-BRENNOMIX_BIN="$usr/bin/brennomix"
 e2e_start_launcher /install
 ask=$(e2e_wait_window "Brennomix" 15)
 xdotool windowactivate --sync "$ask" key --clearmodifiers Return

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -222,7 +223,7 @@ TEST_F(Form2Test, HotkeyLetterIsStoredAndGrabbedAtOnce) {
         "input||The letter you choose will activate Brennomix when it is resident in the system "
         "tray.\r\nSelect a letter so you can call the program quickly\r\nCancel removes "
         "HotKey!|K"));
-    EXPECT_EQ(dlg.messages(), QStringList{"New shortcut (WindowsKey-a) set."});
+    EXPECT_EQ(dlg.messages(), QStringList{"New shortcut (Super+a) set."});
     EXPECT_EQ(form->Cfg().hotkeyCode, 'A');
     Cfg c;
     c.hotkey = "A";
@@ -419,4 +420,19 @@ TEST(Form2Host, SettingsReachTheLauncherThroughTheHostAlone) {
     EXPECT_EQ(host.calls,
               (QStringList{"HideSidebar", "Write_Cfg", "sidebarSet", "Write_Cfg", "Write_Cfg",
                            "SetResident 1", "GrabHotkey", "SettingsClosed"}));
+}
+
+// A screen reader names every control the keyboard reaches, and calls the
+// window a dialog.
+TEST_F(Form2Test, EveryControlTheKeyboardReachesHasAName) {
+    Form2& f = open();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&f)->role(), QAccessible::Dialog);
+    int reached = 0;
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->parentWidget() != &f) continue;
+        ++reached;
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty())
+            << w->objectName().toStdString();
+    }
+    EXPECT_GE(reached, 14);
 }

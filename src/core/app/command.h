@@ -24,7 +24,7 @@ enum class Command {
     BrowseForEntry,  // "&Browse for selected item"
     AddFromFile,     // the Browse button
     EditMode,        // F8, "Edit List m&ode", the Edit list button
-    EditListFile,    // "Edit saved list in notepad"
+    EditListFile,    // "Edit saved list in text editor"
     AskSave,         // "List not saved. Save now?" before the list is replaced
     // Commands that only show, run or switch.
     Run,          // Enter, a click on a row

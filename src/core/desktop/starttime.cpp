@@ -1,5 +1,7 @@
 #include "core/desktop/starttime.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace starttime {
@@ -51,8 +53,9 @@ Texts texts(const QDateTime& now, qint64 uptimeMs, const QLocale& locale) {
         upper(locale, two(start.date().day()) + dateSep + two(start.date().month()) + u' ' +
                           two(start.time().hour()) + timeSep + two(start.time().minute()));
     Texts t;
-    t.trayTip = QStringLiteral("System start time: ") + startText;
-    t.browseTip = t.trayTip + QStringLiteral(" (before %1 minutes)").arg(minutes);
+    t.trayTip = QCoreApplication::translate("starttime", "System start time: %1").arg(startText);
+    t.browseTip =
+        t.trayTip + QCoreApplication::translate("starttime", " (before %1 minutes)").arg(minutes);
     t.dateLine = upper(locale, locale.dayName(now.date().dayOfWeek(), QLocale::ShortFormat) +
                                    QStringLiteral("  ") + two(now.date().day()) + u'-' +
                                    locale.monthName(now.date().month(), QLocale::ShortFormat) +

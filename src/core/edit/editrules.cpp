@@ -1,5 +1,6 @@
 #include "core/edit/editrules.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -49,7 +50,8 @@ QString unstorablePathText(const QString& p) {
     shown.replace(u'\t', QStringLiteral("\\t"));
     shown.replace(u'\r', QStringLiteral("\\r"));
     shown.replace(u'\n', QStringLiteral("\\n"));
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "editrules",
                "This file cannot be added: its name holds a tab or a line break, which a list "
                "cannot store.\n\n") +
            shown;

@@ -1,5 +1,7 @@
 #include "core/edit/listeditor.h"
 
+#include <QCoreApplication>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,11 +15,12 @@
 
 namespace {
 
-const char* const kCouldNotAdd = "Error. Couldn't add item.";
-const char* const kShortcutQuestion =
+const char* const kCouldNotAdd = QT_TRANSLATE_NOOP("ListEditor", "Error. Couldn't add item.");
+const char* const kShortcutQuestion = QT_TRANSLATE_NOOP(
+    "ListEditor",
     "Shortcut detected! You can resolve it to its original file or just use the shortcut.\r\n"
     "If you move or delete the shortcut later, Brennomix will not be able to find it.\r\n"
-    "Resolve Shortcut?";
+    "Resolve Shortcut?");
 
 // Text typed into a field of an entry: a tab or line end would split the
 // line of the list file.
@@ -31,7 +34,8 @@ QString fieldText(QString s) {
 QString notAListName(const QString& name) {
     QString shown = name;
     shown.replace(QChar(u'\0'), QStringLiteral("\\0"));
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "ListEditor",
                "\"%1\" cannot be the name of a list.\r\nA list name may not contain \"/\" or a "
                "NUL character, and needs a name before its extension.")
         .arg(shown);
@@ -45,10 +49,11 @@ int ListEditor::editableRow(Command c) const {
 
 bool ListEditor::keepMineOverOutsideChange(const QString& file) {
     return dlg_.question(
-        QStringLiteral("The list file \"%1\" was removed or can no longer be read since "
-                       "Brennomix read it.\r\n\r\nYes: write the list as it is here in its "
-                       "place.\r\nNo: show the file as it is now and drop the changes made "
-                       "here.")
+        QCoreApplication::translate(
+            "ListEditor",
+            "The list file \"%1\" was removed or can no longer be read since Brennomix "
+            "read it.\r\n\r\nYes: write the list as it is here in its place.\r\nNo: "
+            "show the file as it is now and drop the changes made here.")
             .arg(file));
 }
 
@@ -64,29 +69,34 @@ QString described(const ListEntry& e) {
 
 bool ListEditor::keepBothVersions(const listmerge::Conflict& conflict) {
     using Kind = listmerge::Conflict::Kind;
-    const QString newline = QStringLiteral("\r\n");
-    QString what = QStringLiteral("An entry was changed here and by another program in");
-    if (conflict.kind == Kind::RemovedHere)
-        what = QStringLiteral("An entry removed here was changed by another program in");
-    if (conflict.kind == Kind::RemovedThere)
-        what = QStringLiteral("An entry changed here was removed by another program from");
-    QString text = QStringLiteral("%1 the list file \"%2\".").arg(what, model_.list().path());
-    text += newline + newline;
-    if (conflict.kind != Kind::RemovedHere)
-        text += QStringLiteral("Here: ") + described(conflict.here) + newline;
-    if (conflict.kind != Kind::RemovedThere)
-        text += QStringLiteral("The other program: ") + described(conflict.there) + newline;
-    text += newline;
-    if (conflict.kind == Kind::BothChanged)
-        text += QStringLiteral(
-            "Yes: keep both, the one changed here first.\r\nNo: keep only the "
-            "one changed here.");
-    else
-        text += QStringLiteral("Yes: keep it as %1.\r\nNo: remove it.")
-                    .arg(conflict.kind == Kind::RemovedHere
-                             ? QStringLiteral("the other program changed it")
-                             : QStringLiteral("changed here"));
-    return dlg_.question(text);
+    const QString& file = model_.list().path();
+    switch (conflict.kind) {
+        case Kind::BothChanged:
+            return dlg_.question(
+                QCoreApplication::translate(
+                    "ListEditor",
+                    "An entry was changed here and by another program in the list file "
+                    "\"%1\".\r\n\r\nHere: %2\r\nThe other program: %3\r\n\r\nYes: keep "
+                    "both, the one changed here first.\r\nNo: keep only the one changed here.")
+                    .arg(file, described(conflict.here), described(conflict.there)));
+        case Kind::RemovedHere:
+            return dlg_.question(
+                QCoreApplication::translate(
+                    "ListEditor",
+                    "An entry removed here was changed by another program in the list file "
+                    "\"%1\".\r\n\r\nThe other program: %2\r\n\r\nYes: keep it as the "
+                    "other program changed it.\r\nNo: remove it.")
+                    .arg(file, described(conflict.there)));
+        case Kind::RemovedThere:
+            break;
+    }
+    return dlg_.question(
+        QCoreApplication::translate(
+            "ListEditor",
+            "An entry changed here was removed by another program from the list file "
+            "\"%1\".\r\n\r\nHere: %2\r\n\r\nYes: keep it as changed here.\r\nNo: "
+            "remove it.")
+            .arg(file, described(conflict.here)));
 }
 
 LauncherModel::Questions ListEditor::questions() {
@@ -98,7 +108,8 @@ bool ListEditor::reportUnreadable(const QString& what) {
     const ListDocument& list = model_.list();
     if (model_.view().kind != ViewKind::Nothing || list.loaded() || list.error().isEmpty())
         return false;
-    dlg_.message(QStringLiteral("%1 \"%2\": the list file could not be read (%3).")
+    dlg_.message(QCoreApplication::translate("ListEditor",
+                                             "%1 \"%2\": the list file could not be read (%3).")
                      .arg(what, list.path(), list.error()));
     return true;
 }
@@ -108,10 +119,10 @@ bool ListEditor::save(Done* done) {
     // writing them would replace a list's file with something else.
     switch (model_.save(questions())) {
         case LauncherModel::Save::Refused:
-            reportUnreadable(QStringLiteral("Could not save file"));
+            reportUnreadable(QCoreApplication::translate("ListEditor", "Could not save file"));
             return false;
         case LauncherModel::Save::Failed:
-            dlg_.message(QStringLiteral("Could not save file \"%1\": %2")
+            dlg_.message(QCoreApplication::translate("ListEditor", "Could not save file \"%1\": %2")
                              .arg(model_.list().path(), model_.list().error()));
             return false;
         case LauncherModel::Save::Reloaded:
@@ -129,7 +140,7 @@ bool ListEditor::save(Done* done) {
 void ListEditor::copy() {
     const ShownRows& shown = model_.shown();
     if (shown.current() < 1) {
-        dlg_.message(QStringLiteral("Item selected is not valid."));
+        dlg_.message(QCoreApplication::translate("ListEditor", "Item selected is not valid."));
         return;
     }
     // Only an entry the user picked: a list just shown has none yet.
@@ -167,7 +178,8 @@ ListEditor::Done ListEditor::newSublist() {
     Done done;
     if (!model_.allows(Command::NewSublist)) return done;
     const QString name =
-        fieldText(dlg_.input(QStringLiteral("name for new sublist?")).value_or(QString()));
+        fieldText(dlg_.input(QCoreApplication::translate("ListEditor", "name for new sublist?"))
+                      .value_or(QString()));
     if (name.isEmpty()) return done;
     // Refused before anything is added: the entry could never open a list.
     if (!editrules::isValidSublistName(name)) {
@@ -187,7 +199,9 @@ ListEditor::Done ListEditor::newSublist() {
         const int fd = ::open(filename::encode(file).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0)
-            dlg_.message(QStringLiteral("Could not create the list file \"%1\".").arg(file));
+            dlg_.message(
+                QCoreApplication::translate("ListEditor", "Could not create the list file \"%1\".")
+                    .arg(file));
         else
             ::close(fd);
     }
@@ -199,8 +213,9 @@ ListEditor::Done ListEditor::rename() {
     int cur = editableRow(Command::Rename);
     if (cur < 1) return done;
     const ListEntry entry = model_.list().entry(cur);
-    const QString answer =
-        fieldText(dlg_.input(QString(), QStringLiteral("Rename"), entry.title).value_or(QString()));
+    const QString answer = fieldText(
+        dlg_.input(QString(), QCoreApplication::translate("ListEditor", "Rename"), entry.title)
+            .value_or(QString()));
     if (answer.isEmpty()) return done;
     // A sublist's list file takes the new name beside it.
     if (entry.fields[0].isEmpty() && !editrules::isValidSublistName(answer)) {
@@ -231,17 +246,20 @@ ListEditor::Done ListEditor::rename() {
         case ListDocument::Rename::Done:
             break;
         case ListDocument::Rename::NameTaken:
-            dlg_.message(QStringLiteral("There is a list \"%1\" already. The entry keeps its "
-                                        "name, and both lists stay as they are.")
-                             .arg(listfile::displayName(newStem)));
+            dlg_.message(
+                QCoreApplication::translate("ListEditor",
+                                            "There is a list \"%1\" already. The entry keeps its "
+                                            "name, and both lists stay as they are.")
+                    .arg(listfile::displayName(newStem)));
             break;
         case ListDocument::Rename::SaveFailed:
-            dlg_.message(QStringLiteral("Could not save file \"%1\": %2")
+            dlg_.message(QCoreApplication::translate("ListEditor", "Could not save file \"%1\": %2")
                              .arg(model_.list().path(), model_.list().error()));
             break;
         case ListDocument::Rename::FileNotMoved:
         case ListDocument::Rename::RollbackFailed:
-            dlg_.message(QStringLiteral("Could not rename the list file \"%1\" to \"%2\".")
+            dlg_.message(QCoreApplication::translate(
+                             "ListEditor", "Could not rename the list file \"%1\" to \"%2\".")
                              .arg(oldFile, newFile));
             break;
     }
@@ -251,10 +269,13 @@ ListEditor::Done ListEditor::rename() {
 void ListEditor::editArguments() {
     const int cur = editableRow(Command::EditArguments);
     if (cur < 1) return;
-    const QString answer = fieldText(
-        dlg_.input(QStringLiteral("input arguments"), QString(), model_.list().entry(cur).fields[2])
-            .value_or(QString()));
-    if (answer.isEmpty() && !dlg_.question(QStringLiteral("Clear arguments?"))) return;
+    const QString answer =
+        fieldText(dlg_.input(QCoreApplication::translate("ListEditor", "input arguments"),
+                             QString(), model_.list().entry(cur).fields[2])
+                      .value_or(QString()));
+    if (answer.isEmpty() &&
+        !dlg_.question(QCoreApplication::translate("ListEditor", "Clear arguments?")))
+        return;
     model_.setEntryField(cur, 3, answer);
 }
 
@@ -307,10 +328,11 @@ ListEditor::Done ListEditor::addPath(const QString& path) {
     if (!model_.allows(Command::AddFromFile)) return done;
     QString p = path;
     QString arguments;
-    if (editrules::isShortcutPath(p) && dlg_.question(QString::fromLatin1(kShortcutQuestion))) {
+    if (editrules::isShortcutPath(p) &&
+        dlg_.question(QCoreApplication::translate("ListEditor", kShortcutQuestion))) {
         Shell::Shortcut shortcut;
         if (!shell_.readShortcut(p, shortcut)) {
-            dlg_.message(QString::fromLatin1(kCouldNotAdd));
+            dlg_.message(QCoreApplication::translate("ListEditor", kCouldNotAdd));
             return done;
         }
         QString target = shortcut.target.trimmed();
@@ -332,7 +354,7 @@ ListEditor::Done ListEditor::addPath(const QString& path) {
     }
     const std::optional<editrules::PathEntry> e = editrules::entryFromPath(p, shell_.fileExists(p));
     if (!e) {
-        dlg_.message(QString::fromLatin1(kCouldNotAdd));
+        dlg_.message(QCoreApplication::translate("ListEditor", kCouldNotAdd));
         return done;
     }
     ListEntry entry;
@@ -364,19 +386,22 @@ ListEditor::Done ListEditor::drop(const QString& path) {
 
 ListEditor::Done ListEditor::addFromFile() {
     if (!model_.allows(Command::AddFromFile)) return {};
-    const QString file = dlg_.openFileName(QStringLiteral("Open"), QString());
+    const QString file =
+        dlg_.openFileName(QCoreApplication::translate("ListEditor", "Open"), QString());
     if (file.isEmpty()) return {};
     return addAndSave(file);
 }
 
 ListEditor::Done ListEditor::browseFor() {
     Done done;
-    if (reportUnreadable(QStringLiteral("Could not add an entry to"))) return done;
+    if (reportUnreadable(QCoreApplication::translate("ListEditor", "Could not add an entry to")))
+        return done;
     const int cur = editableRow(Command::BrowseForEntry);
     if (cur < 1) return done;
     const ListDocument& list = model_.list();
-    const QString file = dlg_.openFileName(QStringLiteral("Look for: ") + list.entry(cur).fields[0],
-                                           list.entry(cur).fields[1]);
+    const QString file = dlg_.openFileName(
+        QCoreApplication::translate("ListEditor", "Look for: %1").arg(list.entry(cur).fields[0]),
+        list.entry(cur).fields[1]);
     if (file.isEmpty()) return done;
     const int n = list.count();
     if (!addPath(file).added || list.count() != n + 1) return done;

@@ -1,5 +1,7 @@
 #include "core/lists/listdocument.h"
 
+#include <QCoreApplication>
+
 #include <fcntl.h>
 #include <algorithm>
 #include <cerrno>
@@ -279,15 +281,17 @@ QString ListDocument::path() const {
 bool ListDocument::save(QString* error) {
     if (!loaded() || !listfile::isSafeStem(stem_)) {
         // Writing would replace a file that was never read, or none at all.
-        error_ = askedStem_.isEmpty() ? QStringLiteral("No list file")
-                                      : QStringLiteral(
-                                            "The list could not be read, so saving "
-                                            "would replace what it holds");
+        error_ = askedStem_.isEmpty()
+                     ? QCoreApplication::translate("ListDocument", "No list file")
+                     : QCoreApplication::translate("ListDocument",
+                                                   "The list could not be read, so saving "
+                                                   "would replace what it holds");
         if (error) *error = error_;
         return false;
     }
     if (changedOnDisk()) {
-        error_ = QStringLiteral("The list file was changed by another program");
+        error_ = QCoreApplication::translate("ListDocument",
+                                             "The list file was changed by another program");
         if (error) *error = error_;
         return false;
     }

@@ -3,6 +3,7 @@
 #include "base/utf8.h"
 #include "core/lists/filename.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QStringDecoder>
@@ -159,7 +160,8 @@ QString systemError(int err) {
 }
 // Why something that is no plain file cannot be read or written as one.
 QString notPlainFile(const struct stat& st) {
-    return S_ISDIR(st.st_mode) ? systemError(EISDIR) : QStringLiteral("Not a plain file");
+    return S_ISDIR(st.st_mode) ? systemError(EISDIR)
+                               : QCoreApplication::translate("textfile", "Not a plain file");
 }
 }  // namespace
 

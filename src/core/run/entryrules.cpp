@@ -1,5 +1,6 @@
 #include "core/run/entryrules.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>
@@ -51,7 +52,7 @@ bool isShortcutRow(const QString& filename) {
 }
 
 QString launchingText(const QString& filename) {
-    return (QStringLiteral("Launching  ") + filename).toUpper();
+    return QCoreApplication::translate("entryrules", "Launching  %1").arg(filename).toUpper();
 }
 
 QString retryName(const QString& filename) {
@@ -59,8 +60,10 @@ QString retryName(const QString& filename) {
 }
 
 QString notFoundText(const QString& dir, const QString& filename, bool offerBrowse) {
-    QString text = QStringLiteral("Check path:\r\n %1\r\nand name:\r\n %2").arg(dir, filename);
-    if (offerBrowse) text += QStringLiteral("\r\nLook for it now?");
+    QString text =
+        QCoreApplication::translate("entryrules", "Check path:\r\n %1\r\nand name:\r\n %2")
+            .arg(dir, filename);
+    if (offerBrowse) text += QCoreApplication::translate("entryrules", "\r\nLook for it now?");
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -41,7 +42,7 @@ QString retryName(const QString& filename);
 
 // The report of a target not found; `offerBrowse` adds the offer to look for it.
 QString notFoundText(const QString& dir, const QString& filename, bool offerBrowse);
-inline constexpr const char* kNotFoundTitle = "Task not found.";
+inline constexpr const char* kNotFoundTitle = QT_TRANSLATE_NOOP("entryrules", "Task not found.");
 
 // The full path that Copy puts on the clipboard, from sub-items 1 and 2 of
 // a row; nothing for bare program names, addresses and sublists.

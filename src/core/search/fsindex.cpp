@@ -1,5 +1,7 @@
 #include "core/search/fsindex.h"
 
+#include <QCoreApplication>
+
 #include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -252,7 +254,7 @@ QString indexFile(const QString& folder) {
 
 bool SaveFsIndex(const QString& file, const SearchLines& lines, QString* error) {
     if (!makePrivateFolder(folderOf(file))) {
-        if (error) *error = QStringLiteral("Its folder could not be made");
+        if (error) *error = QCoreApplication::translate("fsindex", "Its folder could not be made");
         return false;
     }
     // It names the user's files: for the user's eyes only.

@@ -42,7 +42,7 @@ QString LinuxPlatform::programFile() {
 bool LinuxPlatform::writeUserFile(const QString& path, const QByteArray& bytes, QString* error) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        if (error) *error = QStringLiteral("The folder %1 cannot be created.").arg(folder);
+        if (error) *error = LinuxPlatform::tr("The folder %1 cannot be created.").arg(folder);
         return false;
     }
     QSaveFile f(path);

@@ -77,7 +77,7 @@ std::optional<desktopentry::Entry> readEntry(const QString& path) {
 Outcome start(const Launch& l) {
     if (!l.dir.isEmpty() && !QFileInfo(l.dir).isDir())
         return {kPathNotFound,
-                QStringLiteral("Could not start \"%1\": the folder \"%2\" does not exist.")
+                LinuxPlatform::tr("Could not start \"%1\": the folder \"%2\" does not exist.")
                     .arg(l.program, l.dir)};
     QProcess p;
     p.setProgram(l.program);
@@ -85,7 +85,7 @@ Outcome start(const Launch& l) {
     p.setWorkingDirectory(l.dir);
     // Detached: the program lives on when the launcher ends.
     if (!p.startDetached()) {
-        QString text = QStringLiteral("Could not start \"%1\".").arg(l.program);
+        QString text = LinuxPlatform::tr("Could not start \"%1\".").arg(l.program);
         if (!p.errorString().isEmpty()) text += u'\n' + p.errorString();
         return {kAccessDenied, text};
     }
@@ -117,10 +117,11 @@ Outcome entryLaunch(const desktopentry::Entry& e, const QString& location, const
     QStringList words;
     if (!desktopentry::splitExec(e.exec, words))
         return {kNoAssociation,
-                QStringLiteral("The Exec line of \"%1\" has an unclosed quote.").arg(location)};
+                LinuxPlatform::tr("The Exec line of \"%1\" has an unclosed quote.").arg(location)};
     words = desktopentry::expandFieldCodes(words, files, e, location);
     if (words.isEmpty())
-        return {kNoAssociation, QStringLiteral("\"%1\" names no program to start.").arg(location)};
+        return {kNoAssociation,
+                LinuxPlatform::tr("\"%1\" names no program to start.").arg(location)};
     const QString program = words.takeFirst();
     const QString resolved = program.contains(u'/')
                                  ? QFileInfo(LinuxPlatform::expandHome(program)).absoluteFilePath()
@@ -134,8 +135,9 @@ Outcome entryLaunch(const desktopentry::Entry& e, const QString& location, const
     }
     Launch terminal;
     if (!roleLaunch(Role::Terminal, {}, {}, terminal))
-        return {kNoAssociation,
-                QStringLiteral("No terminal emulator is installed to run \"%1\".").arg(location)};
+        return {
+            kNoAssociation,
+            LinuxPlatform::tr("No terminal emulator is installed to run \"%1\".").arg(location)};
     out.program = terminal.program;
     out.args = terminal.args +
                desktopentry::terminalArguments(terminal.program, QStringList{resolved} + words);
@@ -184,12 +186,12 @@ Outcome openWithDesktop(const QString& target, Role fallback) {
     Launch l;
     if (fallback != Role::None && roleLaunch(fallback, {target}, {}, l)) return start(l);
     // Say what was looked for, so the user knows what to install.
-    QString why = QStringLiteral("neither xdg-open nor gio is on PATH");
+    QString why = LinuxPlatform::tr("neither xdg-open nor gio is on PATH");
     if (fallback == Role::WebBrowser)
-        why += QStringLiteral(", and no web browser was found ($BROWSER, %1)")
+        why += LinuxPlatform::tr(", and no web browser was found ($BROWSER, %1)")
                    .arg(desktopapps::candidatesFor(fallback).programs.join(QStringLiteral(", ")));
     return {kNoAssociation,
-            QStringLiteral("There is no program to open \"%1\": %2.").arg(target, why)};
+            LinuxPlatform::tr("There is no program to open \"%1\": %2.").arg(target, why)};
 }
 
 Outcome openDesktopFile(const QString& path, const QStringList& files, const QString& dir) {
@@ -197,7 +199,7 @@ Outcome openDesktopFile(const QString& path, const QStringList& files, const QSt
     if (!e) return openWithDesktop(path, Role::None);
     if (e->type == u"Link") {
         if (e->url.isEmpty())
-            return {kNoAssociation, QStringLiteral("\"%1\" holds no address.").arg(path)};
+            return {kNoAssociation, LinuxPlatform::tr("\"%1\" holds no address.").arg(path)};
         return openWithDesktop(e->url, Role::WebBrowser);
     }
     Launch l;
@@ -290,7 +292,7 @@ bool LinuxPlatform::startCommandLine(const QString& commandLine, int showState) 
         l = {program, words, {}};
     }
     if (!found) {
-        emit programNotStarted(QStringLiteral("Could not find the program \"%1\".").arg(name));
+        emit programNotStarted(LinuxPlatform::tr("Could not find the program \"%1\".").arg(name));
         return false;
     }
     const Outcome o = start(l);

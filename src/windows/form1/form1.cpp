@@ -15,6 +15,7 @@
 #include "core/effects/dialogs.h"
 #include "core/run/keycodes.h"
 #include "platform/platform.h"
+#include "windows/windowroles.h"
 
 void DigitColumn::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -67,19 +68,22 @@ void Form1::buildControls() {
         w->setObjectName(QString::fromLatin1(name));
         return w;
     };
+    // Buttons are reached with Tab, not taken to by a click: a click leaves
+    // the keyboard with the list. Enter presses the one that has it.
     auto button = [&](const char* name, const char* caption) {
-        auto* b = named(new QPushButton(QString::fromUtf8(caption), this), name);
-        b->setFocusPolicy(Qt::NoFocus);
+        auto* b = named(new QPushButton(tr(caption), this), name);
+        b->setFocusPolicy(Qt::TabFocus);
+        b->setAutoDefault(true);
         return b;
     };
 
     Label3 = named(new QLabel(this), "Label3");
-    mBack = button("mBack", "&Back");
-    Parent = button("Parent", "&Top");
-    EditList = button("EditList", "&Edit list");
-    Browse = button("Browse", "B&rowse");
-    Find = button("Find", "&Find");
-    myHelp = button("myHelp", "&Help");
+    mBack = button("mBack", QT_TR_NOOP("&Back"));
+    Parent = button("Parent", QT_TR_NOOP("&Top"));
+    EditList = button("EditList", QT_TR_NOOP("&Edit list"));
+    Browse = button("Browse", QT_TR_NOOP("B&rowse"));
+    Find = button("Find", QT_TR_NOOP("&Find"));
+    myHelp = button("myHelp", QT_TR_NOOP("&Help"));
 
     List1 = named(new ListView(this), "List1");
     Label2 = named(new DigitColumn(this), "Label2");
@@ -94,19 +98,21 @@ void Form1::buildControls() {
     Frame1->setFrameShape(QFrame::StyledPanel);
     Frame1->setAutoFillBackground(true);
     auto frameButton = [&](const char* name, const char* caption) {
-        auto* b = named(new QPushButton(QString::fromUtf8(caption), Frame1), name);
-        b->setFocusPolicy(Qt::NoFocus);
+        auto* b = named(new QPushButton(tr(caption), Frame1), name);
+        b->setFocusPolicy(Qt::TabFocus);
+        b->setAutoDefault(true);
         return b;
     };
-    mEndEdit = frameButton("mEndEdit", "End ed&it");
-    mUp = frameButton("mUp", "&Up");
-    mUp->setToolTip(QStringLiteral("CTRL+Up arrow"));
-    mDown = frameButton("mDown", "D&own");
-    mDown->setToolTip(QStringLiteral("CTRL+Down arrow"));
-    mDelete = frameButton("mDelete", "&Delete");
-    mNew = frameButton("mNew", "&New");
-    mSave = frameButton("mSave", "Sa&ve");
+    mEndEdit = frameButton("mEndEdit", QT_TR_NOOP("End ed&it"));
+    mUp = frameButton("mUp", QT_TR_NOOP("&Up"));
+    mUp->setToolTip(tr("CTRL+Up arrow"));
+    mDown = frameButton("mDown", QT_TR_NOOP("D&own"));
+    mDown->setToolTip(tr("CTRL+Down arrow"));
+    mDelete = frameButton("mDelete", QT_TR_NOOP("&Delete"));
+    mNew = frameButton("mNew", QT_TR_NOOP("&New"));
+    mSave = frameButton("mSave", QT_TR_NOOP("Sa&ve"));
     Frame1->hide();
+    describeControls();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -142,12 +148,43 @@ void Form1::buildControls() {
     };
 }
 
+// What a screen reader says of each control: a name where the control
+// shows none (or only a letter or digits), and what it does. The keyboard
+// goes from the list to the boxes over it, then along the buttons.
+void Form1::describeControls() {
+    installWindowRoles();
+    List1->setAccessibleName(tr("Entries"));
+    List1->setAccessibleDescription(
+        tr("Enter, Space or a row's digit runs the entry; a sublist opens in place of the list"));
+    Label2->setAccessibleName(tr("Row numbers"));
+    Label2->setAccessibleDescription(tr("A digit key runs the row of that number"));
+    Label3->setAccessibleDescription(tr("A click switches whether the window stays open"));
+    Text2->setAccessibleName(tr("Search"));
+    Text2->setAccessibleDescription(
+        tr("Typing narrows the rows; Enter runs the only one found, Escape closes the search"));
+    myRun->setAccessibleName(tr("Run"));
+    myRun->setAccessibleDescription(
+        tr("A program, file or address to run; Enter runs it, Escape closes the box"));
+    mBack->setAccessibleDescription(tr("Goes back to the list shown before"));
+    Parent->setAccessibleDescription(tr("Goes to the top list"));
+    Browse->setAccessibleDescription(tr("Adds a file to the list"));
+    myHelp->setAccessibleDescription(tr("Shows the settings and the help"));
+    Frame1->setAccessibleName(tr("Edit bar"));
+    mEndEdit->setAccessibleDescription(tr("Leaves edit mode"));
+    mDelete->setAccessibleDescription(tr("Deletes the selected entry"));
+    mNew->setAccessibleDescription(tr("Adds a sublist"));
+    mSave->setAccessibleDescription(tr("Saves the list"));
+    QWidget* order[] = {List1,  Text2,    myRun, mBack, Parent,  EditList, Browse, Find,
+                        myHelp, mEndEdit, mUp,   mDown, mDelete, mNew,     mSave};
+    for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
 void Form1::buildMenus() {
     auto action = [this](QMenu* m, const char* name, const char* caption, const char* shown,
                          std::optional<Command> command) {
-        QString text = QString::fromUtf8(caption);
+        QString text = tr(caption);
         // The key is only shown; the keyboard handlers act on it, never the menu.
-        if (shown) text += u'\t' + QString::fromLatin1(shown);
+        if (shown) text += u'\t' + tr(shown);
         QAction* a = m->addAction(text);
         a->setObjectName(QString::fromLatin1(name));
         if (command) connect(a, &QAction::triggered, this, [this, c = *command] { Do(c); });
@@ -166,59 +203,65 @@ void Form1::buildMenus() {
 
     menu1 = new QMenu(this);
     menu1->setObjectName(QStringLiteral("menu1"));
-    mRunThis = action(menu1, "mRunThis", "R&un this and stay open (Ctrl+Enter)", nullptr,
-                      Command::RunStayOpen);
+    mRunThis = action(menu1, "mRunThis", QT_TR_NOOP("R&un this and stay open (Ctrl+Enter)"),
+                      nullptr, Command::RunStayOpen);
     mRunThis->setEnabled(false);
-    mnuParent = action(menu1, "mnuParent", "Open &parent folder (Shift+Enter)", nullptr,
+    mnuParent = action(menu1, "mnuParent", QT_TR_NOOP("Open &parent folder (Shift+Enter)"), nullptr,
                        Command::OpenFolder);
-    mnuBrowse =
-        action(menu1, "mnuBrowse", "&Browse for selected item", nullptr, Command::BrowseForEntry);
+    mnuBrowse = action(menu1, "mnuBrowse", QT_TR_NOOP("&Browse for selected item"), nullptr,
+                       Command::BrowseForEntry);
     menu1->addSeparator();
-    sub = menu1->addMenu(QStringLiteral("&Edit"));
+    sub = menu1->addMenu(tr("&Edit"));
     sub->setObjectName(QStringLiteral("sub"));
-    mnuBold = checkAction(sub, "mnuBold", "&Bold", nullptr, Command::Bold);
-    mnuColor = action(sub, "mnuColor", "&Set color", "F4", Command::SetColor);
-    mnuRename = action(sub, "mnuRename", "Re&name", "F6", Command::Rename);
-    mnuCopy = action(sub, "mnuCopy", "&Copy", "Ctrl+Ins", Command::Copy);
-    mnuPaste = action(sub, "mnuPaste", "&Paste", "Shift+Ins", Command::Paste);
+    mnuBold = checkAction(sub, "mnuBold", QT_TR_NOOP("&Bold"), nullptr, Command::Bold);
+    mnuColor = action(sub, "mnuColor", QT_TR_NOOP("&Set color"), "F4", Command::SetColor);
+    mnuRename = action(sub, "mnuRename", QT_TR_NOOP("Re&name"), "F6", Command::Rename);
+    mnuCopy = action(sub, "mnuCopy", QT_TR_NOOP("&Copy"), QT_TR_NOOP("Ctrl+Ins"), Command::Copy);
+    mnuPaste =
+        action(sub, "mnuPaste", QT_TR_NOOP("&Paste"), QT_TR_NOOP("Shift+Ins"), Command::Paste);
     mnuPaste->setEnabled(false);
-    mnuDelete = action(sub, "mnuDelete", "&Delete (Cut)", "Shift+Del", Command::Cut);
-    mnuEditor = action(sub, "mnuEditor", "Editor", nullptr, Command::Editor);
-    mnuNew = action(sub, "mnuNew", "&New list", nullptr, Command::NewSublist);
-    mnuArgs = action(sub, "mnuArgs", "Edit arguments", "F9", Command::EditArguments);
-    mnuEdit = action(sub, "mnuEdit", "Edit saved list in notepad", nullptr, Command::EditListFile);
-    mnuRefresh =
-        action(sub, "mnuRefresh", "&Refresh FS Search List", nullptr, Command::RefreshIndex);
-    mnuOrder = checkAction(menu1, "mnuOrder", "Edit List m&ode", "F8", Command::EditMode);
+    mnuDelete = action(sub, "mnuDelete", QT_TR_NOOP("&Delete (Cut)"), QT_TR_NOOP("Shift+Del"),
+                       Command::Cut);
+    mnuEditor = action(sub, "mnuEditor", QT_TR_NOOP("Editor"), nullptr, Command::Editor);
+    mnuNew = action(sub, "mnuNew", QT_TR_NOOP("&New list"), nullptr, Command::NewSublist);
+    mnuArgs = action(sub, "mnuArgs", QT_TR_NOOP("Edit arguments"), "F9", Command::EditArguments);
+    mnuEdit = action(sub, "mnuEdit", QT_TR_NOOP("Edit saved list in text editor"), nullptr,
+                     Command::EditListFile);
+    mnuRefresh = action(sub, "mnuRefresh", QT_TR_NOOP("&Refresh FS Search List"), nullptr,
+                        Command::RefreshIndex);
+    mnuOrder =
+        checkAction(menu1, "mnuOrder", QT_TR_NOOP("Edit List m&ode"), "F8", Command::EditMode);
     menu1->addSeparator();
-    mnuFindFS = action(menu1, "mnuFindFS", "Fin&d in preset folders and all lists", "F3",
-                       Command::FileSystemSearch);
-    mnuRun = action(menu1, "mnuRun", "&Run...", nullptr, Command::RunDialog);
-    mnuMyRun = action(menu1, "mnuMyRun", "&myRun...", nullptr, Command::RunBox);
-    mnuPendix = action(menu1, "mnuPendix", "Send to &Pendix", nullptr, Command::Pendix);
+    mnuFindFS = action(menu1, "mnuFindFS", QT_TR_NOOP("Fin&d in preset folders and all lists"),
+                       "F3", Command::FileSystemSearch);
+    mnuRun = action(menu1, "mnuRun", QT_TR_NOOP("&Run..."), nullptr, Command::RunDialog);
+    mnuMyRun = action(menu1, "mnuMyRun", QT_TR_NOOP("&myRun..."), nullptr, Command::RunBox);
+    mnuPendix = action(menu1, "mnuPendix", QT_TR_NOOP("Send to &Pendix"), nullptr, Command::Pendix);
     menu1->addSeparator();
-    mnuStay = checkAction(menu1, "mnuStay", "S&tay open", "F5", Command::StayOpen);
-    mnuTray = checkAction(menu1, "mnuTray", "Stay in tra&y", "F7", Command::Tray);
-    mnuOnTop = checkAction(menu1, "mnuOnTop", "&Always on Top", "F11", Command::OnTop);
-    mnuAutoHide =
-        checkAction(menu1, "mnuAutoHide", "Auto Sho&w/Hide", nullptr, Command::AutoShowHide);
+    mnuStay = checkAction(menu1, "mnuStay", QT_TR_NOOP("S&tay open"), "F5", Command::StayOpen);
+    mnuTray = checkAction(menu1, "mnuTray", QT_TR_NOOP("Stay in tra&y"), "F7", Command::Tray);
+    mnuOnTop = checkAction(menu1, "mnuOnTop", QT_TR_NOOP("&Always on Top"), "F11", Command::OnTop);
+    mnuAutoHide = checkAction(menu1, "mnuAutoHide", QT_TR_NOOP("Auto Sho&w/Hide"), nullptr,
+                              Command::AutoShowHide);
     menu1->addSeparator();
-    mnuHelp = action(menu1, "mnuHelp", "&Help-Settings", "F1", Command::Help);
+    mnuHelp = action(menu1, "mnuHelp", QT_TR_NOOP("&Help-Settings"), "F1", Command::Help);
 
     menu2 = new QMenu(QStringLiteral("hello"), this);
     menu2->setObjectName(QStringLiteral("menu2"));
-    mnuHideIcons =
-        action(menu2, "mnuHideIcons", "&Hide/Show Desktop Icons", nullptr, Command::HideIcons);
-    mnuMinimize =
-        action(menu2, "mnuMinimize", "&Minimize all windows", nullptr, Command::MinimizeAll);
-    mnuHideMinimize = action(menu2, "mnuHideMinimize", "Hi&de Icons and minimize windows", nullptr,
-                             Command::ShowDesktop);
-    mnuLock = action(menu2, "mnuLock", "&Lock session", nullptr, Command::Lock);
-    mnuSideBar = checkAction(menu2, "mnuSideBar", "S&ideBar", nullptr, Command::Sidebar);
+    mnuHideIcons = action(menu2, "mnuHideIcons", QT_TR_NOOP("&Hide/Show Desktop Icons"), nullptr,
+                          Command::HideIcons);
+    mnuMinimize = action(menu2, "mnuMinimize", QT_TR_NOOP("&Minimize all windows"), nullptr,
+                         Command::MinimizeAll);
+    mnuHideMinimize =
+        action(menu2, "mnuHideMinimize", QT_TR_NOOP("Hi&de Icons and minimize windows"), nullptr,
+               Command::ShowDesktop);
+    mnuLock = action(menu2, "mnuLock", QT_TR_NOOP("&Lock session"), nullptr, Command::Lock);
+    mnuSideBar =
+        checkAction(menu2, "mnuSideBar", QT_TR_NOOP("S&ideBar"), nullptr, Command::Sidebar);
     // A program that lives in the tray is left and set up from its icon.
     menu2->addSeparator();
-    mnuSettings = action(menu2, "mnuSettings", "&Settings", nullptr, Command::Help);
-    mnuQuit = action(menu2, "mnuQuit", "&Quit", nullptr, Command::Quit);
+    mnuSettings = action(menu2, "mnuSettings", QT_TR_NOOP("&Settings"), nullptr, Command::Help);
+    mnuQuit = action(menu2, "mnuQuit", QT_TR_NOOP("&Quit"), nullptr, Command::Quit);
 }
 
 void Form1::placeTwips(QWidget* w, int left, int top, int width, int height) {

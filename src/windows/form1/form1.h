@@ -393,6 +393,7 @@ private:
     TrayIcon* t = nullptr;
 
     void buildControls();
+    void describeControls();
     void buildMenus();
     void placeControls();
     void EndProgram();

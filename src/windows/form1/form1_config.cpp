@@ -34,9 +34,9 @@ void Form1::Write_Cfg() {
     bool tell = false;
     if (!cfgGuard_.mayWrite(tell)) {
         if (tell)
-            dlg_.message(QStringLiteral("The settings file %1 could not be read, so it is not "
-                                        "written over: changed settings last until the program "
-                                        "ends.")
+            dlg_.message(tr("The settings file %1 could not be read, so it is not "
+                            "written over: changed settings last until the program "
+                            "ends.")
                              .arg(configPath(appPath_)));
         return;
     }
@@ -45,7 +45,7 @@ void Form1::Write_Cfg() {
     if (textfile::writeLines(configPath(appPath_), cfgGuard_.merged(mine, onDisk), &error)) {
         cfgGuard_.remember(mine);
     } else {
-        dlg_.message(QStringLiteral("Could not save the settings file %1\r\n%2")
-                         .arg(configPath(appPath_), error));
+        dlg_.message(
+            tr("Could not save the settings file %1\r\n%2").arg(configPath(appPath_), error));
     }
 }

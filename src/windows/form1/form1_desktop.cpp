@@ -24,8 +24,8 @@ void Form1::mnuHideIcons_Click() {
     // wonder why the icons stay.
     if (!desktopIcons_.Toggle())
         dlg_.message(desktopIcons_.Hidden()
-                         ? QStringLiteral("The desktop icons could not be shown again.")
-                         : QStringLiteral("Brennomix cannot hide the icons of this desktop."));
+                         ? tr("The desktop icons could not be shown again.")
+                         : tr("Brennomix cannot hide the icons of this desktop."));
 }
 
 void Form1::mnuMinimize_Click() {
@@ -47,7 +47,7 @@ void Form1::mnuHideMinimize_Click() {
 // A lock that did not happen is said: the user may be about to walk away.
 void Form1::mnuLock_Click() {
     plat_.lockSession([form = QPointer<Form1>(this)](bool locked) {
-        if (!locked && form) form->dlg_.message(QStringLiteral("The session could not be locked."));
+        if (!locked && form) form->dlg_.message(Form1::tr("The session could not be locked."));
     });
 }
 

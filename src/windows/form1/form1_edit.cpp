@@ -30,8 +30,8 @@ constexpr std::uint32_t kAfterEditTint = listfile::rgb(191, 191, 191);
 void startEditor(Platform& plat, Dialogs& dlg, const QString& editor, const QString& file) {
     const QStringList words = editrules::editorCommand(editor, file);
     if (words.isEmpty()) {
-        dlg.message(QStringLiteral("The editor \"%1\" cannot be started: its command line names no "
-                                   "program or leaves a quote open.")
+        dlg.message(Form1::tr("The editor \"%1\" cannot be started: its command line names no "
+                              "program or leaves a quote open.")
                         .arg(editor));
         return;
     }

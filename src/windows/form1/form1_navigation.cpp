@@ -5,11 +5,6 @@
 #include "core/run/entryrules.h"
 #include "windows/form1/form1.h"
 
-namespace {
-const char* const kColumnCaptions[ListModel::kColumns] = {"Name",      "Filename",   "Path",
-                                                          "Arguments", "RGB colors", "Bold"};
-}
-
 void Form1::ResetListView() {
     if (!model_.modes().editMode) setListColor(ListView::kSystemWindowColor);
     showDigits(true);
@@ -27,7 +22,7 @@ void Form1::ToggleColumns() {
     if (List1->HideColumnHeaders()) {
         List1->SetHideColumnHeaders(false);
         for (int c = 1; c <= ListModel::kColumns; ++c)
-            List1->ListItems().SetColumnText(c, QString::fromLatin1(kColumnCaptions[c - 1]));
+            List1->ListItems().SetColumnText(c, ListModel::ColumnName(c));
         for (int c = 2; c <= ListModel::kColumns; ++c) List1->SetColumnWidth(c, 1500);
     } else {
         List1->SetHideColumnHeaders(true);
@@ -52,7 +47,7 @@ void Form1::Parent_Click() {
 }
 
 bool Form1::AskSaveList() {
-    if (ListDirty() && dlg_.question(QStringLiteral("List not saved. Save now?"))) {
+    if (ListDirty() && dlg_.question(tr("List not saved. Save now?"))) {
         // In a view of search results there is no list to write.
         if (!EditableView()) {
             SetListDirty(false);
@@ -66,7 +61,7 @@ bool Form1::AskSaveList() {
 
 void Form1::CheckEntries() {
     if (Search().scanBusy()) return;
-    mDate->setText(QStringLiteral("CHECKING IF ENTRIES ARE VALID"));
+    mDate->setText(tr("CHECKING IF ENTRIES ARE VALID"));
     repaint();
     ShownRows& shown = model_.shown();
     for (int i = 1; i <= shown.count(); ++i) {
@@ -77,5 +72,5 @@ void Form1::CheckEntries() {
         // The mark only shows; it reaches the file if the list is saved.
         model_.markTitle(i, QStringLiteral(" ! "));
     }
-    mDate->setText(QStringLiteral("IF ENTRY STARTS WITH ' ! ' THIS MEANS IT IS NOT VALID."));
+    mDate->setText(tr("IF ENTRY STARTS WITH ' ! ' THIS MEANS IT IS NOT VALID."));
 }

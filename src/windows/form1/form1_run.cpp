@@ -1,5 +1,6 @@
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QStringListModel>
 
 #include "core/effects/dialogs.h"
@@ -46,8 +47,9 @@ void Form1::FollowRun(const RunOutcome& run) {
             break;
         }
         case RunNext::AskBrowse:
-            if (dlg_.question(entryrules::notFoundText(run.dir, run.filename, true),
-                              QString::fromLatin1(entryrules::kNotFoundTitle)))
+            if (dlg_.question(
+                    entryrules::notFoundText(run.dir, run.filename, true),
+                    QCoreApplication::translate("entryrules", entryrules::kNotFoundTitle)))
                 mnuBrowse_Click();
             break;
         case RunNext::NotFound:
@@ -112,6 +114,10 @@ void Form1::showDigits(bool on) {
 void Form1::drawRunModes() {
     const RunModes& m = model_.modes();
     Label3->setText(m.statusLetter());
+    // The letter read out would say little.
+    Label3->setAccessibleName(m.stayOpen   ? tr("Stays open after a run")
+                              : m.resident ? tr("Waits in the tray after a run")
+                                           : tr("Closes after a run"));
     Label3->setVisible(model_.statusShown());
     mnuStay->setChecked(m.stayOpen);
     mnuTray->setChecked(m.resident);
@@ -240,8 +246,8 @@ void Form1::myRun_KeyDown(int& KeyCode, int Shift) {
                                plat_.shellExecute(words.first(), commandline::join(words.mid(1)),
                                                   QString()) != kNotFound;
             if (!found && !text.trimmed().isEmpty())
-                dlg_.message(QStringLiteral("Could not run \"%1\": there is no file \"%2\", and "
-                                            "no program of that name on PATH.")
+                dlg_.message(tr("Could not run \"%1\": there is no file \"%2\", and "
+                                "no program of that name on PATH.")
                                  .arg(text, words.value(0, text)));
         }
         showRunBox(false);
@@ -260,8 +266,8 @@ void Form1::mnuPendix_Click() {
     const QString pendix = plat_.findProgram(QStringLiteral("Pendix.exe"), appPath_);
     if (pendix.isEmpty()) {
         dlg_.message(
-            QStringLiteral("Pendix is not installed: there is no program \"Pendix\" in "
-                           "the program folder or on PATH."));
+            tr("Pendix is not installed: there is no program \"Pendix\" in "
+               "the program folder or on PATH."));
         return;
     }
     plat_.startCommandLine(

@@ -16,7 +16,7 @@ constexpr std::uint32_t kFileSystemSearchColor = listfile::rgb(192, 255, 192);
 constexpr std::uint32_t kReadingListsColor = listfile::rgb(255, 255, 192);
 
 QString itemsFoundCaption(int count) {
-    return QStringLiteral("Brennomix (%1 items found.)").arg(count);
+    return Form1::tr("Brennomix (%1 items found.)").arg(count);
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ void Form1::BuildFsIndex() {
         FsIndexBuilt();
         return;
     }
-    setCaption(QStringLiteral("Brennomix (Scanning...)"));
+    setCaption(tr("Brennomix (Scanning...)"));
     Search().setRebuildAsked(false);
     Search().setList2({});
     ReadAllLists();
@@ -128,9 +128,9 @@ void Form1::BuildFsIndex() {
         setCaption(itemsFoundCaption(Search().List2()->size()));
         FsIndexBuilt();
         if (!notSaved.isEmpty())
-            dlg_.message(QStringLiteral("The FS search list could not be saved to %1\r\n%2\r\n"
-                                        "The list saved before stays for the next start; until "
-                                        "then the new one is searched.")
+            dlg_.message(tr("The FS search list could not be saved to %1\r\n%2\r\n"
+                            "The list saved before stays for the next start; until "
+                            "then the new one is searched.")
                              .arg(file, notSaved));
     });
 }
@@ -153,7 +153,7 @@ void Form1::LoadFsIndex() {
     const QString file = Search().indexFile();
     SearchLines lines;
     const QString caption = model_.caption();
-    setCaption(QStringLiteral("Brennomix (Loading...)"));
+    setCaption(tr("Brennomix (Loading...)"));
     if (!fsindex::LoadFsIndex(file, lines)) {
         setCaption(caption);
         return;

@@ -19,20 +19,19 @@ QString Form1::EntryProgram() {
 // the running launcher grabs that shortcut itself and takes it as a recall.
 void Form1::sCut() {
     const QString answer =
-        dlg_.input(QStringLiteral(
-                       "You have chosen the /install option.\r\n"
-                       "This will place a shortcut to your Programs Folder in the Start menu.\r\n"
-                       "Select a keyboard shortcut so you can call the program quickly\r\n"
-                       "examples:\r\n"
-                       "CTRL+ALT+A, CTRL+A, CTRL+SHIFT+A, ALT+A."),
+        dlg_.input(tr("You have chosen the /install option.\r\n"
+                      "This will place a shortcut to Brennomix in the desktop's menu.\r\n"
+                      "Select a keyboard shortcut so you can call the program quickly\r\n"
+                      "examples:\r\n"
+                      "CTRL+ALT+A, CTRL+A, CTRL+SHIFT+A, ALT+A."),
                    QString(), QStringLiteral("CTRL+ALT+A"))
             .value_or(QString());
     if (answer.isEmpty()) return;
     const QString keyText = answer.toUpper();
     const std::optional<KeyCombination> keys = keycombination::parse(keyText);
     if (!keys) {
-        dlg_.message(QStringLiteral("\"%1\" is not a keyboard shortcut. Use one or more of CTRL, "
-                                    "ALT and SHIFT with a key, for example CTRL+ALT+A.")
+        dlg_.message(tr("\"%1\" is not a keyboard shortcut. Use one or more of CTRL, "
+                        "ALT and SHIFT with a key, for example CTRL+ALT+A.")
                          .arg(keyText));
         return;
     }
@@ -45,11 +44,11 @@ void Form1::sCut() {
     QString error;
     InstallEntries entries = installEntries();
     if (!entries.writeMenuEntry(keyText, &error)) {
-        dlg_.message(QStringLiteral("Could not create the shortcut %1\r\n%2")
-                         .arg(entries.menuEntryPath(), error));
+        dlg_.message(
+            tr("Could not create the shortcut %1\r\n%2").arg(entries.menuEntryPath(), error));
         return;
     }
-    dlg_.message(QStringLiteral("Shortcut created"));
+    dlg_.message(tr("Shortcut created"));
 }
 
 // Entries a copy since removed wrote would start nothing: they are written
@@ -74,8 +73,7 @@ bool Form1::GrabInstallShortcut(const QString& text) {
             return true;
         case Platform::HotkeyResult::Taken:
             grabbedShortcut_.clear();
-            dlg_.message(QStringLiteral("Shortcut (") + keyText +
-                         QStringLiteral(") already taken by another application"));
+            dlg_.message(tr("Shortcut (%1) already taken by another application").arg(keyText));
             return false;
         case Platform::HotkeyResult::Unavailable:
             break;

@@ -33,8 +33,8 @@ void Form1::Form_Load() {
         Search().setScanBusy(false);
         placeTwips(Text2, 200, 35, 4260, 300);
         placeTwips(myRun, 200, 35, 4260, 300);
-        EditList->setToolTip(QStringLiteral("Right click to open list in notepad"));
-        Find->setToolTip(QStringLiteral("Click to start FileSystem (FS) search"));
+        EditList->setToolTip(tr("Right click to open list in the text editor"));
+        Find->setToolTip(tr("Click to start FileSystem (FS) search"));
         setCaption(QStringLiteral("Brennomix Launcher"));
         Label2->setText(QStringLiteral("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n0"));
         plat_.setTopmost(this, true);

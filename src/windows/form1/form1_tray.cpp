@@ -76,25 +76,22 @@ void Form1::SayHowToRecall() {
     const bool tray = plat_.trayAvailable();
     if (tray && !hotkeyUnavailable_) return;
     recallTold_ = true;
-    const QString hotkey = QStringLiteral("windows-") + QChar(char16_t(config_.hotkeyCode));
+    const QString hotkey = QStringLiteral("Super+") + QChar(char16_t(config_.hotkeyCode));
     QStringList text, ways;
     if (!tray)
-        text << QStringLiteral(
+        text << tr(
             "This desktop has no notification area, so Brennomix has "
             "no tray icon.");
     if (hotkeyUnavailable_)
-        text << QStringLiteral(
-                    "The hotkey (%1) cannot be used on this desktop. To call Brennomix with a "
-                    "key, bind one to the command \"%2\" in the desktop's keyboard settings.")
+        text << tr("The hotkey (%1) cannot be used on this desktop. To call Brennomix with a "
+                   "key, bind one to the command \"%2\" in the desktop's keyboard settings.")
                     .arg(hotkey, EntryProgram());
-    if (tray) ways << QStringLiteral("click its tray icon");
-    if (hotkeyWorks_) ways << QStringLiteral("press ") + hotkey;
-    ways << QStringLiteral("start Brennomix again");
+    if (tray) ways << tr("click its tray icon");
+    if (hotkeyWorks_) ways << tr("press %1").arg(hotkey);
+    ways << tr("start Brennomix again");
     const QString last = ways.takeLast();
-    text << QStringLiteral("Brennomix keeps running hidden; %1 to bring it back.")
-                .arg(ways.isEmpty()
-                         ? last
-                         : ways.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last);
+    text << tr("Brennomix keeps running hidden; %1 to bring it back.")
+                .arg(ways.isEmpty() ? last : tr("%1 or %2").arg(ways.join(tr(", ")), last));
     dlg_.message(text.join(QStringLiteral("\r\n")));
 }
 
@@ -111,8 +108,8 @@ void Form1::GrabHotkey() {
             hotkeyUnavailable_ = false;
             break;
         case Platform::HotkeyResult::Taken:
-            dlg_.message(QStringLiteral("Hotkey (windows-") + letter +
-                         QStringLiteral(") already taken by another application"));
+            dlg_.message(tr("Hotkey (%1) already taken by another application")
+                             .arg(QStringLiteral("Super+") + letter));
             break;
         case Platform::HotkeyResult::Unavailable:
             // The desktop runs a second copy on the key instead, which

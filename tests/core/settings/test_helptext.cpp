@@ -7,16 +7,11 @@ TEST(HelpText, LinesAndBlocks) {
     ASSERT_EQ(l.size(), 49);
     EXPECT_EQ(l[0], "Brennomix version:1.2.3    Latest version at https://example.org/brennomix");
     EXPECT_EQ(l[1], "");
-    EXPECT_EQ(l[4],
-              "If you want to edit manually, right click on 'Edit List' to edit the current "
-              "loaded list in notepad, ");
     EXPECT_EQ(l[7], "Left click to run an item. Hold control key to run multiple items.");
-    EXPECT_EQ(l[15],
-              "Right click (keyboard:F3) to search Desktop, Start menu, My Documents and all "
-              "lists. ");
-    EXPECT_EQ(l[17],
-              "   Default search paths for 'FS Search' are:the desktop, my documents and start "
-              "menu, ");
+    // The help names what a Linux desktop has: no Start menu, Notepad or
+    // Windows key.
+    for (const char* windowsWord : {"start menu", "notepad", "winkey", "my documents", "windows-"})
+        EXPECT_FALSE(l.join('\n').contains(windowsWord, Qt::CaseInsensitive)) << windowsWord;
     EXPECT_EQ(l[22], "");
     EXPECT_EQ(l[23], "Command line arguments:");
     EXPECT_EQ(l[33], "Other keyboard shortcuts:");

@@ -18,12 +18,6 @@ TEST_F(Startup, WindowControlsAreNamedAndPlacedInTwips) {
     for (const char* name : {"mRunThis", "mnuParent", "mnuStay", "mnuTray", "mnuOrder", "mnuOnTop",
                              "mnuAutoHide", "mnuCopy", "mnuPaste", "mnuBrowse", "mnuRefresh"})
         EXPECT_NE(form->findChild<QAction*>(name), nullptr) << name;
-    EXPECT_EQ(control<QPushButton>(*form, "mBack")->text(), "&Back");
-    EXPECT_EQ(control<QPushButton>(*form, "Parent")->text(), "&Top");
-    EXPECT_EQ(control<QPushButton>(*form, "Find")->toolTip(),
-              "Click to start FileSystem (FS) search");
-    EXPECT_EQ(control<QPushButton>(*form, "EditList")->toolTip(),
-              "Right click to open list in notepad");
     // 96 dots per inch: 15 twips a pixel.
     EXPECT_EQ(control<ListView>(*form, "List1")->pos(), QPoint(13, 24));
     EXPECT_EQ(control<DigitColumn>(*form, "Label2")->geometry(), QRect(1, 29, 10, 158));

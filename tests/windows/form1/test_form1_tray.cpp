@@ -11,7 +11,7 @@
 namespace {
 const char* const kNoTrayPressK =
     "This desktop has no notification area, so Brennomix has no tray icon.\r\n"
-    "Brennomix keeps running hidden; press windows-K or start Brennomix again to bring it back.";
+    "Brennomix keeps running hidden; press Super+K or start Brennomix again to bring it back.";
 
 QByteArray cfg(const char* hotkey, bool hideWhenRecalled = false) {
     return QByteArray("Desktop\r\nHotkey=") + hotkey + "\r\nWindow2mouse=0\r\nHover select=0\r\n" +
@@ -55,8 +55,7 @@ TEST_F(TrayTest, NoHotkeyLetterGrabsNothing) {
 TEST_F(TrayTest, TakenHotkeyIsSaidAndResidencyStays) {
     plat.hotkeyResult = Platform::HotkeyResult::Taken;
     startWith("k");
-    EXPECT_EQ(dlg.messages(),
-              QStringList{"Hotkey (windows-K) already taken by another application"});
+    EXPECT_EQ(dlg.messages(), QStringList{"Hotkey (Super+K) already taken by another application"});
     EXPECT_TRUE(form->Model().modes().resident);
     EXPECT_TRUE(Form1Hooks::hotkeyHooked(*form));
 }
@@ -234,7 +233,7 @@ TEST_F(TrayTest, MissingHotkeyIsSaidOnceAtTheFirstHideWithTheCommandToBind) {
     EXPECT_TRUE(dlg.shown.isEmpty());
     form->close();
     EXPECT_EQ(dlg.messages(),
-              QStringList{"The hotkey (windows-K) cannot be used on this desktop. To call "
+              QStringList{"The hotkey (Super+K) cannot be used on this desktop. To call "
                           "Brennomix with a key, bind one to the command "
                           "\"/opt/brennomix/brennomix\" in the desktop's keyboard settings.\r\n"
                           "Brennomix keeps running hidden; click its tray icon or start "
@@ -262,7 +261,7 @@ TEST_F(TrayTest, AHotkeySetWhereNoneCanBeGrabbedSaysWhatToDoAtOnce) {
     dlg.inputs.push_back(QString("j"));
     control<QPushButton>(*form->Settings(), "Command1")->click();
     ASSERT_EQ(dlg.messages().size(), 2);
-    EXPECT_TRUE(dlg.messages()[1].startsWith("The hotkey (windows-J) cannot be used"));
+    EXPECT_TRUE(dlg.messages()[1].startsWith("The hotkey (Super+J) cannot be used"));
     form->Settings()->close();
 }
 

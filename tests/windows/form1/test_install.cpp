@@ -7,8 +7,8 @@
 
 namespace {
 const char* const kPrompt =
-    "You have chosen the /install option.\r\nThis will place a shortcut to your Programs Folder "
-    "in the Start menu.\r\nSelect a keyboard shortcut so you can call the program "
+    "You have chosen the /install option.\r\nThis will place a shortcut to Brennomix in the "
+    "desktop's menu.\r\nSelect a keyboard shortcut so you can call the program "
     "quickly\r\nexamples:\r\nCTRL+ALT+A, CTRL+A, CTRL+SHIFT+A, ALT+A.";
 }
 
