@@ -18,14 +18,22 @@
 // "Painted" is a paint event of the list's viewport that ran with the rows
 // in the model; "usable" is that paint after start-up has finished.
 //
-// A floor is timed in the same loop: a bare Qt program that reads the file
-// into memory (as the launcher does, into large pages), counts its lines
-// and shows a QTreeView with that many rows, each drawn as a fixed text. Whatever the launcher
-// costs above it is its own; what the floor costs, any Qt program holding the file pays.
+// Floors are timed in the same loop: bare Qt programs that read the file
+// into memory (as the launcher does, into large pages), count its lines
+// and show a QTreeView, or a QTableView, with that many rows, each drawn as
+// a fixed text. Whatever the launcher costs above them is its own; what a
+// floor costs, any Qt program holding the file in that view pays.
+//
+// Then the view's share of a search that changes half a million rows: the
+// list's view over a million rows given 500,000 others (and back) until
+// they are painted, next to a bare QTreeView and QTableView whose model is
+// reset to as many rows.
 #include <QAbstractListModel>
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -34,14 +42,17 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 
 #include "benchutil.h"
 #include "controls.h"
+#include "core/app/shownrows.h"
 #include "core/lists/textfile.h"
 #include "fakeplatform.h"
 #include "windows/form1/form1.h"
+#include "windows/listview.h"
 
 namespace {
 
@@ -216,7 +227,7 @@ int runOnce(const QString& folder, int entries, std::int64_t execNs, bool search
     return 0;
 }
 
-// The floor: the file held, one row per line in a QTreeView, nothing else.
+// The floor: the file held, one row per line in a bare view, nothing else.
 class FloorModel : public QAbstractListModel {
 public:
     explicit FloorModel(int rows) : rows_(rows) {}
@@ -226,6 +237,11 @@ public:
     }
     Qt::ItemFlags flags(const QModelIndex&) const override {
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    }
+    void setRows(int rows) {
+        beginResetModel();
+        rows_ = rows;
+        endResetModel();
     }
 
 private:
@@ -243,7 +259,29 @@ protected:
     }
 };
 
-int runFloor(const QString& folder, std::int64_t execNs) {
+// A bare view of the kind named ("tree" or "table") over `model`.
+std::unique_ptr<QAbstractItemView> floorView(const std::string& kind, FloorModel& model) {
+    std::unique_ptr<QAbstractItemView> view;
+    if (kind == "table") {
+        auto table = std::make_unique<QTableView>();
+        table->verticalHeader()->hide();
+        table->horizontalHeader()->hide();
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        table->setShowGrid(false);
+        view = std::move(table);
+    } else {
+        auto tree = std::make_unique<QTreeView>();
+        tree->setUniformRowHeights(true);
+        tree->setRootIsDecorated(false);
+        tree->setHeaderHidden(true);
+        view = std::move(tree);
+    }
+    view->setModel(&model);
+    view->resize(400, 600);
+    return view;
+}
+
+int runFloor(const QString& folder, std::int64_t execNs, const std::string& kind) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     char name[] = "floor";
@@ -253,17 +291,69 @@ int runFloor(const QString& folder, std::int64_t execNs) {
     if (!f.open(QIODevice::ReadOnly)) return 1;
     const QByteArray bytes = textfile::readRest(f);
     FloorModel model(int(std::count(bytes.begin(), bytes.end(), '\n')));
-    QTreeView view;
-    view.setUniformRowHeights(true);
-    view.setRootIsDecorated(false);
-    view.setHeaderHidden(true);
-    view.setModel(&model);
+    const auto view = floorView(kind, model);
     PaintCount paints;
-    view.viewport()->installEventFilter(&paints);
-    view.resize(400, 600);
-    view.show();
+    view->viewport()->installEventFilter(&paints);
+    view->show();
     if (!runUntil(app, [&] { return paints.count > 0; })) return 1;
     std::printf("usable %f\nrss %f\npeak %f\n", msSinceNs(execNs), rssMb(), peakMb());
+    return 0;
+}
+
+// Rows that cost nothing to read: what is timed is the view alone.
+class PlainRows final : public ListRows {
+public:
+    explicit PlainRows(int n) : n_(n) {}
+    int count() const override { return n_; }
+    ListEntry entry(int i) const override {
+        ListEntry e;
+        e.title = QStringLiteral("Entry %1").arg(i);
+        return e;
+    }
+
+private:
+    int n_;
+};
+
+// The view's share of a keystroke whose search changes half a million
+// rows: `entries` rows shown, then 500,000 others and back, each painted.
+// Prints one "reset" line per change.
+int runReset(int entries, const std::string& kind) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "reset";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    const int half = std::min(entries, 500'000);
+    constexpr int kChanges = 20;
+    if (kind == "list") {
+        ShownRows shown;
+        ListView view;
+        view.SetColumnWidth(1, 3900);
+        view.resize(400, 600);
+        view.show();
+        view.Follow(shown);
+        shown.show(std::make_shared<PlainRows>(entries));
+        if (!runUntil(app, [&] { return view.indexAt(QPoint(5, 5)).isValid(); })) return 1;
+        for (int k = 0; k < kChanges; ++k) {
+            const auto rows = std::make_shared<PlainRows>(k % 2 ? entries : half);
+            const auto t = bench::Clock::now();
+            shown.show(rows);
+            view.viewport()->repaint();
+            std::printf("reset %f\n", bench::msSince(t));
+        }
+        return 0;
+    }
+    FloorModel model(entries);
+    const auto view = floorView(kind, model);
+    view->show();
+    if (!runUntil(app, [&] { return view->indexAt(QPoint(5, 5)).isValid(); })) return 1;
+    for (int k = 0; k < kChanges; ++k) {
+        const auto t = bench::Clock::now();
+        model.setRows(k % 2 ? entries : half);
+        view->viewport()->repaint();
+        std::printf("reset %f\n", bench::msSince(t));
+    }
     return 0;
 }
 
@@ -290,7 +380,7 @@ bool parse(const std::string& out, Figures& f) {
             f.next.push_back({a, b, c});
         else
             f.values[w].push_back(a);
-        usable |= w == "usable";
+        usable |= w == "usable" || w == "reset";
     }
     return usable;
 }
@@ -298,8 +388,10 @@ bool parse(const std::string& out, Figures& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 5 && std::string(argv[1]) == "--floor")
-        return runFloor(QFile::decodeName(argv[2]), std::atoll(argv[4]));
+    if (argc == 6 && std::string(argv[1]) == "--floor")
+        return runFloor(QFile::decodeName(argv[2]), std::atoll(argv[4]), argv[5]);
+    if (argc == 6 && std::string(argv[1]) == "--reset")
+        return runReset(std::atoi(argv[3]), argv[5]);
     if (argc == 6 && std::string(argv[1]) == "--run-once")
         return runOnce(QFile::decodeName(argv[2]), std::atoi(argv[3]), std::atoll(argv[4]),
                        std::string(argv[5]) == "search");
@@ -320,12 +412,12 @@ int main(int argc, char** argv) {
 
     // How a run is started: the launcher, or the floor.
     auto run = [&](const QString& folder, int count, bool search, Figures& f,
-                   const char* how = "--run-once") {
+                   const char* how = "--run-once", const char* kind = "tree") {
         std::string out;
         const std::int64_t exec = nowNs();
         std::vector<std::string> args = {argv[0], how, QFile::encodeName(folder).toStdString(),
                                          std::to_string(count), std::to_string(exec)};
-        if (std::string(how) == "--run-once") args.push_back(search ? "search" : "start");
+        args.push_back(std::string(how) == "--run-once" ? (search ? "search" : "start") : kind);
         bench::timeTool(args, &out);
         const std::int64_t ended = nowNs();
         if (!parse(out, f)) return false;
@@ -336,13 +428,14 @@ int main(int argc, char** argv) {
     };
 
     // ---- start ----
-    Figures baseline, start, floor;
+    Figures baseline, start, floor, tableFloor;
     std::vector<double> grepCount;
     for (int r = 0; r < runs; ++r) {
         if (!run(small.path(), 20, false, baseline)) return 2;
         grepCount.push_back(bench::timeTool({"grep", "-c", "x", file}));
         if (!run(big.path(), entries, false, start)) return 2;
         if (!run(big.path(), entries, false, floor, "--floor")) return 2;
+        if (!run(big.path(), entries, false, tableFloor, "--floor", "table")) return 2;
     }
     const double usable = bench::median(start.values["usable"]);
     const double grepC = bench::median(grepCount);
@@ -350,10 +443,11 @@ int main(int argc, char** argv) {
                 bench::median(baseline.values["usable"]), bench::median(baseline.values["rss"]));
     std::printf(
         "start %d entries: exec -> usable median %.1f ms (max %.1f), grep -c x %.1f ms, "
-        "ratio %.2f (goal 3)\n",
-        entries, usable, bench::percentile(start.values["usable"], 1.0), grepC, usable / grepC);
+        "ratio %.2f (goal 4); p95 %.2f x the median (goal 1.3)\n",
+        entries, usable, bench::percentile(start.values["usable"], 1.0), grepC, usable / grepC,
+        bench::percentile(start.values["usable"], 0.95) / usable);
     std::printf(
-        "memory: resident %.1f MB, peak %.1f MB: %.2f x and %.2f x the file (goal 2); "
+        "memory: resident %.1f MB, peak %.1f MB: %.2f x and %.2f x the file (goal 1.8); "
         "above the 20-entry start %.2f x the file\n",
         bench::median(start.values["rss"]), bench::median(start.values["peak"]),
         bench::median(start.values["rss"]) / fileMb, bench::median(start.values["peak"]) / fileMb,
@@ -364,8 +458,31 @@ int main(int argc, char** argv) {
         "floor (bare Qt program: the file read, a QTreeView of its lines): exec -> painted "
         "%.1f ms = %.2f x grep -c; peak %.1f MB = %.2f x the file\n",
         floorMs, floorMs / grepC, floorMb, floorMb / fileMb);
-    std::printf("the launcher against the floor: start %.2f x, peak memory %.2f x\n",
+    const double tableMs = bench::median(tableFloor.values["usable"]);
+    const double tableMb = bench::median(tableFloor.values["peak"]);
+    std::printf(
+        "floor (bare Qt program: the file read, a QTableView of its lines): exec -> painted "
+        "%.1f ms = %.2f x grep -c; peak %.1f MB = %.2f x the file\n",
+        tableMs, tableMs / grepC, tableMb, tableMb / fileMb);
+    std::printf("the launcher against the QTreeView floor: start %.2f x, peak memory %.2f x\n",
                 usable / floorMs, bench::median(start.values["peak"]) / floorMb);
+    std::printf("the launcher against the QTableView floor: start %.2f x, peak memory %.2f x\n",
+                usable / tableMs, bench::median(start.values["peak"]) / tableMb);
+
+    // ---- the view's share of a search changing half a million rows ----
+    Figures listReset, treeReset, tableReset;
+    for (int r = 0; r < std::max(1, runs / 2); ++r) {
+        if (!run(big.path(), entries, false, listReset, "--reset", "list") ||
+            !run(big.path(), entries, false, treeReset, "--reset", "tree") ||
+            !run(big.path(), entries, false, tableReset, "--reset", "table"))
+            return 4;
+    }
+    std::printf(
+        "view reset to 500,000 other rows, painted: the list's view median %.1f ms, p95 %.1f "
+        "(goal 5); bare QTreeView %.1f ms, bare QTableView %.1f ms\n",
+        bench::median(listReset.values["reset"]),
+        bench::percentile(listReset.values["reset"], 0.95),
+        bench::median(treeReset.values["reset"]), bench::median(tableReset.values["reset"]));
     std::printf("quit with the list loaded: median %.1f ms (max %.1f) (goal 100)\n",
                 bench::median(start.values["quit"]), bench::percentile(start.values["quit"], 1.0));
 
