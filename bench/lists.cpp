@@ -339,7 +339,10 @@ int runReset(int entries, const std::string& kind) {
             const auto rows = std::make_shared<PlainRows>(k % 2 ? entries : half);
             const auto t = bench::Clock::now();
             shown.show(rows);
+            // What the view put off until the events run is part of it.
+            QCoreApplication::processEvents();
             view.viewport()->repaint();
+            if (!view.indexAt(QPoint(5, 5)).isValid()) return 2;
             std::printf("reset %f\n", bench::msSince(t));
         }
         return 0;
@@ -351,7 +354,9 @@ int runReset(int entries, const std::string& kind) {
     for (int k = 0; k < kChanges; ++k) {
         const auto t = bench::Clock::now();
         model.setRows(k % 2 ? entries : half);
+        QCoreApplication::processEvents();
         view->viewport()->repaint();
+        if (!view->indexAt(QPoint(5, 5)).isValid()) return 2;
         std::printf("reset %f\n", bench::msSince(t));
     }
     return 0;
