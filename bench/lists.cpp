@@ -24,6 +24,10 @@
 // a fixed text. Whatever the launcher costs above them is its own; what a
 // floor costs, any Qt program holding the file in that view pays.
 //
+// Then resident memory over 500 quick searches, and over 500 searches of all
+// lists, on a list of 100,000 entries: each opens the box, narrows it by a
+// letter, closes it and goes back to the list.
+//
 // Then the view's share of a search that changes half a million rows: the
 // list's view over a million rows given 500,000 others (and back) until
 // they are painted, next to a bare QTreeView and QTableView whose model is
@@ -227,6 +231,51 @@ int runOnce(const QString& folder, int entries, std::int64_t execNs, bool search
     return 0;
 }
 
+// Searches opened and closed over and over, in one program: prints
+// "cycle n rss" after some of them.
+int runCycles(const QString& folder, int cycles) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "brennomix";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    FakePlatform plat;
+    FakeDialogs dlg;
+    auto* form = new Form1(plat, dlg, folder, QString());
+    form->Form_Load();
+    form->Cfg().quickSearch = true;
+    form->show();
+    if (!runUntil(app, [&] { return form->StartedUp(); })) return 1;
+    auto* list = control<ListView>(*form, "List1");
+    auto* box = control<QLineEdit>(*form, "Text2");
+    const int entries = form->Model().shown().count();
+    for (int c = 1; c <= cycles; ++c) {
+        const bool quick = c % 2;
+        const QChar first = QChar(u'a' + c % 26), second = QChar(u'a' + (c / 26) % 26);
+        list->setFocus();
+        if (quick) {
+            key(list, Qt::Key_A + (first.unicode() - u'a'), first);
+        } else {
+            form->mSearch(QStringLiteral("search"));
+            box->setText(first);
+        }
+        box->setText(QString(first) + second);
+        list->viewport()->repaint();
+        form->mSearch(QStringLiteral("disable"));
+        app.processEvents();
+        list->setFocus();
+        key(list, Qt::Key_Backspace);
+        app.processEvents();
+        if (form->Model().shown().count() != entries) return 2;
+        list->viewport()->repaint();
+        if (c == 10 || c == 50 || c % 100 == 0) std::printf("cycle %d %f\n", c, rssMb());
+    }
+    std::printf("usable 0\n");
+    form->mnuQuit_Click();
+    delete form;
+    return 0;
+}
+
 // The floor: the file held, one row per line in a bare view, nothing else.
 class FloorModel : public QAbstractListModel {
 public:
@@ -364,7 +413,7 @@ int runReset(int entries, const std::string& kind) {
 
 struct Figures {
     std::map<std::string, std::vector<double>> values;
-    std::vector<std::vector<double>> first, next;
+    std::vector<std::vector<double>> first, next, cycles;
 };
 
 bool parse(const std::string& out, Figures& f) {
@@ -379,7 +428,9 @@ bool parse(const std::string& out, Figures& f) {
         const int n = std::sscanf(line.c_str(), "%31s %lf %lf %lf", word, &a, &b, &c);
         if (n < 2) continue;
         const std::string w = word;
-        if (w == "first")
+        if (w == "cycle")
+            f.cycles.push_back({a, b});
+        else if (w == "first")
             f.first.push_back({a, b, c});
         else if (w == "next")
             f.next.push_back({a, b, c});
@@ -395,6 +446,8 @@ bool parse(const std::string& out, Figures& f) {
 int main(int argc, char** argv) {
     if (argc == 6 && std::string(argv[1]) == "--floor")
         return runFloor(QFile::decodeName(argv[2]), std::atoll(argv[4]), argv[5]);
+    if (argc == 6 && std::string(argv[1]) == "--cycles")
+        return runCycles(QFile::decodeName(argv[2]), std::atoi(argv[3]));
     if (argc == 6 && std::string(argv[1]) == "--reset")
         return runReset(std::atoi(argv[3]), argv[5]);
     if (argc == 6 && std::string(argv[1]) == "--run-once")
@@ -473,6 +526,21 @@ int main(int argc, char** argv) {
                 usable / floorMs, bench::median(start.values["peak"]) / floorMb);
     std::printf("the launcher against the QTableView floor: start %.2f x, peak memory %.2f x\n",
                 usable / tableMs, bench::median(start.values["peak"]) / tableMb);
+
+    // ---- memory over many searches ----
+    {
+        QTemporaryDir mid;
+        if (!write(mid.path() + "/Brennomix.ini", makeList(100'000))) return 1;
+        Figures c;
+        if (!run(mid.path(), 500, false, c, "--cycles")) return 5;
+        std::printf("resident memory over 500 searches (quick and all lists, 100,000 entries):");
+        for (const auto& v : c.cycles) std::printf(" %d: %.1f MB", int(v[0]), v[1]);
+        if (c.cycles.size() >= 3)
+            std::printf("; from 50 to 500: %+.1f kB a search (goal 0)",
+                        (c.cycles.back()[1] - c.cycles[1][1]) * 1024.0 /
+                            (c.cycles.back()[0] - c.cycles[1][0]));
+        std::printf("\n");
+    }
 
     // ---- the view's share of a search changing half a million rows ----
     Figures listReset, treeReset, tableReset;
