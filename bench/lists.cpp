@@ -55,6 +55,7 @@
 #include "core/app/shownrows.h"
 #include "core/lists/textfile.h"
 #include "fakeplatform.h"
+#include "numberedrows.h"
 #include "windows/form1/form1.h"
 #include "windows/listview.h"
 
@@ -159,29 +160,52 @@ void key(QWidget* to, int k, const QString& text = QString()) {
     QApplication::sendEvent(to, &release);
 }
 
-// One run of the program: prints "name value" lines for the parent.
-int runOnce(const QString& folder, int entries, std::int64_t execNs, bool search) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+// A program of the benchmark's own, offscreen.
+struct Offscreen {
+    Offscreen() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+};
+struct App : Offscreen {
     int argc = 1;
-    char name[] = "brennomix";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    char name[16] = "brennomix";
+    char* argv[2] = {name, nullptr};
+    QApplication app{argc, argv};
+};
+
+// The launcher's window over the lists of `folder`, loaded and shown as at
+// a start; the first tick comes with the events.
+struct Launcher : App {
     FakePlatform plat;
     FakeDialogs dlg;
-    auto* form = new Form1(plat, dlg, folder, QString());
+    std::unique_ptr<Form1> form;
+    explicit Launcher(const QString& folder)
+        : form(std::make_unique<Form1>(plat, dlg, folder, QString())) {}
+    void start() {
+        form->Form_Load();
+        form->Cfg().quickSearch = true;
+        form->show();
+    }
+    // As the program quits: the command ends it, then the window goes.
+    void quit() {
+        form->mnuQuit_Click();
+        form.reset();
+    }
+};
+
+// One run of the program: prints "name value" lines for the parent.
+int runOnce(const QString& folder, int entries, std::int64_t execNs, bool search) {
+    Launcher launcher(folder);
+    QApplication& app = launcher.app;
+    Form1* form = launcher.form.get();
     PaintProbe probe(*form);
     probe.expect(entries);
-    form->Form_Load();
-    form->Cfg().quickSearch = true;
-    form->show();
+    launcher.start();
     // The launcher's own start-up: the first tick loads the list.
     if (!runUntil(app, [&] { return form->StartedUp() && probe.painted(entries) > 0; })) return 1;
     std::printf("usable %f\nrss %f\npeak %f\n", msSinceNs(execNs), rssMb(), peakMb());
     if (!search) {
         std::printf("quitat %lld\n", static_cast<long long>(nowNs()));
         std::fflush(stdout);
-        form->mnuQuit_Click();
-        delete form;
+        launcher.quit();
         return 0;
     }
     const std::string file = QFile::encodeName(folder + "/Brennomix.ini").toStdString();
@@ -225,26 +249,17 @@ int runOnce(const QString& folder, int entries, std::int64_t execNs, bool search
     std::printf("peakafter %f\n", peakMb());
     std::printf("quitat %lld\n", static_cast<long long>(nowNs()));
     std::fflush(stdout);
-    // As the program quits: the command ends it, then the window goes.
-    form->mnuQuit_Click();
-    delete form;
+    launcher.quit();
     return 0;
 }
 
 // Searches opened and closed over and over, in one program: prints
 // "cycle n rss" after some of them.
 int runCycles(const QString& folder, int cycles) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "brennomix";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    FakePlatform plat;
-    FakeDialogs dlg;
-    auto* form = new Form1(plat, dlg, folder, QString());
-    form->Form_Load();
-    form->Cfg().quickSearch = true;
-    form->show();
+    Launcher launcher(folder);
+    QApplication& app = launcher.app;
+    Form1* form = launcher.form.get();
+    launcher.start();
     if (!runUntil(app, [&] { return form->StartedUp(); })) return 1;
     auto* list = control<ListView>(*form, "List1");
     auto* box = control<QLineEdit>(*form, "Text2");
@@ -271,8 +286,7 @@ int runCycles(const QString& folder, int cycles) {
         if (c == 10 || c == 50 || c % 100 == 0) std::printf("cycle %d %f\n", c, rssMb());
     }
     std::printf("usable 0\n");
-    form->mnuQuit_Click();
-    delete form;
+    launcher.quit();
     return 0;
 }
 
@@ -331,11 +345,8 @@ std::unique_ptr<QAbstractItemView> floorView(const std::string& kind, FloorModel
 }
 
 int runFloor(const QString& folder, std::int64_t execNs, const std::string& kind) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "floor";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    App a;
+    QApplication& app = a.app;
     QFile f(folder + "/Brennomix.ini");
     if (!f.open(QIODevice::ReadOnly)) return 1;
     const QByteArray bytes = textfile::readRest(f);
@@ -349,30 +360,12 @@ int runFloor(const QString& folder, std::int64_t execNs, const std::string& kind
     return 0;
 }
 
-// Rows that cost nothing to read: what is timed is the view alone.
-class PlainRows final : public ListRows {
-public:
-    explicit PlainRows(int n) : n_(n) {}
-    int count() const override { return n_; }
-    ListEntry entry(int i) const override {
-        ListEntry e;
-        e.title = QStringLiteral("Entry %1").arg(i);
-        return e;
-    }
-
-private:
-    int n_;
-};
-
 // The view's share of a keystroke whose search changes half a million
 // rows: `entries` rows shown, then 500,000 others and back, each painted.
 // Prints one "reset" line per change.
 int runReset(int entries, const std::string& kind) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "reset";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    App a;
+    QApplication& app = a.app;
     const int half = std::min(entries, 500'000);
     constexpr int kChanges = 20;
     if (kind == "list") {
@@ -382,10 +375,10 @@ int runReset(int entries, const std::string& kind) {
         view.resize(400, 600);
         view.show();
         view.Follow(shown);
-        shown.show(std::make_shared<PlainRows>(entries));
+        shown.show(std::make_shared<NumberedRows>(entries));
         if (!runUntil(app, [&] { return view.indexAt(QPoint(5, 5)).isValid(); })) return 1;
         for (int k = 0; k < kChanges; ++k) {
-            const auto rows = std::make_shared<PlainRows>(k % 2 ? entries : half);
+            const auto rows = std::make_shared<NumberedRows>(k % 2 ? entries : half);
             const auto t = bench::Clock::now();
             shown.show(rows);
             // What the view put off until the events run is part of it.
@@ -510,22 +503,16 @@ int main(int argc, char** argv) {
         bench::median(start.values["rss"]), bench::median(start.values["peak"]),
         bench::median(start.values["rss"]) / fileMb, bench::median(start.values["peak"]) / fileMb,
         (bench::median(start.values["rss"]) - bench::median(baseline.values["rss"])) / fileMb);
-    const double floorMs = bench::median(floor.values["usable"]);
-    const double floorMb = bench::median(floor.values["peak"]);
-    std::printf(
-        "floor (bare Qt program: the file read, a QTreeView of its lines): exec -> painted "
-        "%.1f ms = %.2f x grep -c; peak %.1f MB = %.2f x the file\n",
-        floorMs, floorMs / grepC, floorMb, floorMb / fileMb);
-    const double tableMs = bench::median(tableFloor.values["usable"]);
-    const double tableMb = bench::median(tableFloor.values["peak"]);
-    std::printf(
-        "floor (bare Qt program: the file read, a QTableView of its lines): exec -> painted "
-        "%.1f ms = %.2f x grep -c; peak %.1f MB = %.2f x the file\n",
-        tableMs, tableMs / grepC, tableMb, tableMb / fileMb);
-    std::printf("the launcher against the QTreeView floor: start %.2f x, peak memory %.2f x\n",
-                usable / floorMs, bench::median(start.values["peak"]) / floorMb);
-    std::printf("the launcher against the QTableView floor: start %.2f x, peak memory %.2f x\n",
-                usable / tableMs, bench::median(start.values["peak"]) / tableMb);
+    for (const auto& [kind, f] : {std::pair{"QTreeView", &floor}, {"QTableView", &tableFloor}}) {
+        const double ms = bench::median(f->values["usable"]);
+        const double mb = bench::median(f->values["peak"]);
+        std::printf(
+            "floor (bare Qt program: the file read, a %s of its lines): exec -> painted %.1f ms "
+            "= %.2f x grep -c; peak %.1f MB = %.2f x the file; the launcher against it: start "
+            "%.2f x, peak memory %.2f x\n",
+            kind, ms, ms / grepC, mb, mb / fileMb, usable / ms,
+            bench::median(start.values["peak"]) / mb);
+    }
 
     // ---- memory over many searches ----
     {

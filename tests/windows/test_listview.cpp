@@ -9,25 +9,11 @@
 
 #include "core/app/shownrows.h"
 #include "core/lists/contrast.h"
+#include "numberedrows.h"
 #include "waitfor.h"
 #include "windows/listview.h"
 
 namespace {
-
-// "Entry 1" to "Entry n", decoded as they are read, like a list file's rows.
-class NumberedRows final : public ListRows {
-public:
-    explicit NumberedRows(int n) : n_(n) {}
-    int count() const override { return n_; }
-    ListEntry entry(int i) const override {
-        ListEntry e;
-        e.title = QStringLiteral("Entry %1").arg(i);
-        return e;
-    }
-
-private:
-    int n_;
-};
 
 // Rows edited the way the launcher's list is: each change hands the rows
 // on screen a new snapshot.
