@@ -283,7 +283,7 @@ int runCycles(const QString& folder, int cycles) {
         app.processEvents();
         if (form->Model().shown().count() != entries) return 2;
         list->viewport()->repaint();
-        if (c == 10 || c == 50 || c % 100 == 0) std::printf("cycle %d %f\n", c, rssMb());
+        if (c == 10 || c % 25 == 0) std::printf("cycle %d %f\n", c, rssMb());
     }
     std::printf("usable 0\n");
     launcher.quit();
@@ -521,11 +521,23 @@ int main(int argc, char** argv) {
         Figures c;
         if (!run(mid.path(), 500, false, c, "--cycles")) return 5;
         std::printf("resident memory over 500 searches (quick and all lists, 100,000 entries):");
-        for (const auto& v : c.cycles) std::printf(" %d: %.1f MB", int(v[0]), v[1]);
-        if (c.cycles.size() >= 3)
-            std::printf("; from 50 to 500: %+.1f kB a search (goal 0)",
-                        (c.cycles.back()[1] - c.cycles[1][1]) * 1024.0 /
-                            (c.cycles.back()[0] - c.cycles[1][0]));
+        for (const auto& v : c.cycles)
+            if (int(v[0]) % 100 == 0 || v[0] < 100) std::printf(" %d: %.1f MB", int(v[0]), v[1]);
+        // The trend after the first hundred, fitted through every sample:
+        // what the allocator keeps or gives back between two samples is
+        // noise, growth is a slope.
+        double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+        for (const auto& v : c.cycles) {
+            if (v[0] < 100) continue;
+            n += 1;
+            sx += v[0];
+            sy += v[1];
+            sxx += v[0] * v[0];
+            sxy += v[0] * v[1];
+        }
+        if (n >= 3)
+            std::printf("; trend from 100 to 500: %+.2f kB a search (goal 0)",
+                        (n * sxy - sx * sy) / (n * sxx - sx * sx) * 1024.0);
         std::printf("\n");
     }
 
