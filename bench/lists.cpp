@@ -19,7 +19,7 @@
 // in the model; "usable" is that paint after start-up has finished.
 //
 // Floors are timed in the same loop: bare Qt programs that read the file
-// into memory (as the launcher does, into large pages), count its lines
+// into memory (as the launcher does), count its lines
 // and show a QTreeView, or a QTableView, with that many rows, each drawn as
 // a fixed text. Whatever the launcher costs above them is its own; what a
 // floor costs, any Qt program holding the file in that view pays.

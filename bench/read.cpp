@@ -1,5 +1,5 @@
-// Reading a list file of 60 MB into memory as a fresh process does, with
-// the buffer backed by large pages (as the launcher reads) and without,
+// Reading a list file of 60 MB into memory as a fresh process does, as the
+// launcher reads it (small pages) and into a buffer asking for large pages,
 // next to `cat` writing the same file into a pipe (timed as a whole
 // process, exec included; the reads from their start).
 //
@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -31,13 +32,14 @@ int readOnce(const QString& path, bool large) {
     if (!f.open(QIODevice::ReadOnly)) return 1;
     QByteArray data;
     if (large) {
-        data = textfile::readRest(f);
-    } else {
         data = QByteArray(qsizetype(f.size()), Qt::Uninitialized);
+        textfile::preferLargePages(data.constData(), data.size());
         qint64 at = 0;
         for (qint64 n; at < data.size() && (n = f.read(data.data() + at, data.size() - at)) > 0;)
             at += n;
         data.resize(qsizetype(at));
+    } else {
+        data = textfile::readRest(f);
     }
     const double ms = bench::msSince(t);
     if (data.size() != f.size()) return 1;
@@ -75,7 +77,8 @@ int main(int argc, char** argv) {
             if (f.write(block) != block.size()) return 1;
     }
     const std::string file = QFile::encodeName(path).toStdString();
-    Series small{"small pages", {}}, large{"large pages (as read)", {}}, cat{"cat | pipe", {}};
+    Series small{"small pages (as read)", {}}, large{"large pages", {}}, cat{"cat | pipe", {}};
+    for (Series* s : {&small, &large, &cat}) s->ms.reserve(size_t(std::max(runs, 1)));
     for (int r = 0; r < runs; ++r) {
         for (Series* s : {&small, &large}) {
             std::string out;
