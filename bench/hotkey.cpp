@@ -29,6 +29,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -527,7 +528,8 @@ int main(int argc, char* argv[]) {
         if (probeDpy) XCloseDisplay(probeDpy);
         stop(tray);
     }
-    std::system(("rm -rf '" + tmp + "'").c_str());
+    std::error_code removed;
+    std::filesystem::remove_all(tmp, removed);
     if (!ok) return 1;
 
     using bench::median;

@@ -41,14 +41,18 @@ void makeTree(const QString& root, int files) {
             }
 }
 
-int ourWalk(const QString& root, const QString& indexFile, double& ms) {
+// `ms` the whole build, `writeMs` the part that writes the index (whole,
+// on the disk, before it replaces the old one).
+int ourWalk(const QString& root, const QString& indexFile, double& ms, double* writeMs = nullptr) {
     const auto t = bench::Clock::now();
     fsindex::Walker walker;
     walker.readFolder = &folderreader::readFolder;
     SearchLines index;
     fsindex::IndexFolderSetting({root}, walker, index);
+    const auto w = bench::Clock::now();
     fsindex::SaveFsIndex(indexFile, index);
     ms = bench::msSince(t);
+    if (writeMs) *writeMs = bench::msSince(w);
     return index.size();
 }
 
@@ -94,23 +98,26 @@ int main(int argc, char** argv) {
 
     const QString root = dir.path() + "/warm";
     makeTree(root, files);
-    std::vector<double> ours, finds, ratios;
+    std::vector<double> ours, writes, finds, ratios, walkRatios;
     for (int run = 0; run < 9; ++run) {
-        double o = 0;
+        double o = 0, w = 0;
         int n = 0;
         if (run % 2) {
-            ourWalk(root, indexFile, o);
+            ourWalk(root, indexFile, o, &w);
             finds.push_back(findWalk(root, n));
         } else {
             finds.push_back(findWalk(root, n));
-            ourWalk(root, indexFile, o);
+            ourWalk(root, indexFile, o, &w);
         }
         ours.push_back(o);
+        writes.push_back(w);
         ratios.push_back(o / finds.back());
+        walkRatios.push_back((o - w) / finds.back());
     }
     std::printf(
         "warm: ours median %.1f ms, find -type f median %.1f ms, ratio median %.2f "
-        "(limit 1.0)\n",
-        bench::median(ours), bench::median(finds), bench::median(ratios));
+        "(limit 1.0); of ours, writing the index median %.1f ms, the walk alone %.2f x find\n",
+        bench::median(ours), bench::median(finds), bench::median(ratios), bench::median(writes),
+        bench::median(walkRatios));
     return 0;
 }

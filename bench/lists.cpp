@@ -18,14 +18,26 @@
 // "Painted" is a paint event of the list's viewport that ran with the rows
 // in the model; "usable" is that paint after start-up has finished.
 //
-// A floor is timed in the same loop: a bare Qt program that reads the file
-// into memory (as the launcher does, into large pages), counts its lines
-// and shows a QTreeView with that many rows, each drawn as a fixed text. Whatever the launcher
-// costs above it is its own; what the floor costs, any Qt program holding the file pays.
+// Floors are timed in the same loop: bare Qt programs that read the file
+// into memory (as the launcher does), count its lines
+// and show a QTreeView, or a QTableView, with that many rows, each drawn as
+// a fixed text. Whatever the launcher costs above them is its own; what a
+// floor costs, any Qt program holding the file in that view pays.
+//
+// Then resident memory over 500 quick searches, and over 500 searches of all
+// lists, on a list of 100,000 entries: each opens the box, narrows it by a
+// letter, closes it and goes back to the list.
+//
+// Then the view's share of a search that changes half a million rows: the
+// list's view over a million rows given 500,000 others (and back) until
+// they are painted, next to a bare QTreeView and QTableView whose model is
+// reset to as many rows.
 #include <QAbstractListModel>
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -34,14 +46,18 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 
 #include "benchutil.h"
 #include "controls.h"
+#include "core/app/shownrows.h"
 #include "core/lists/textfile.h"
 #include "fakeplatform.h"
+#include "numberedrows.h"
 #include "windows/form1/form1.h"
+#include "windows/listview.h"
 
 namespace {
 
@@ -144,29 +160,52 @@ void key(QWidget* to, int k, const QString& text = QString()) {
     QApplication::sendEvent(to, &release);
 }
 
-// One run of the program: prints "name value" lines for the parent.
-int runOnce(const QString& folder, int entries, std::int64_t execNs, bool search) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+// A program of the benchmark's own, offscreen.
+struct Offscreen {
+    Offscreen() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+};
+struct App : Offscreen {
     int argc = 1;
-    char name[] = "brennomix";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    char name[16] = "brennomix";
+    char* argv[2] = {name, nullptr};
+    QApplication app{argc, argv};
+};
+
+// The launcher's window over the lists of `folder`, loaded and shown as at
+// a start; the first tick comes with the events.
+struct Launcher : App {
     FakePlatform plat;
     FakeDialogs dlg;
-    auto* form = new Form1(plat, dlg, folder, QString());
+    std::unique_ptr<Form1> form;
+    explicit Launcher(const QString& folder)
+        : form(std::make_unique<Form1>(plat, dlg, folder, QString())) {}
+    void start() {
+        form->Form_Load();
+        form->Cfg().quickSearch = true;
+        form->show();
+    }
+    // As the program quits: the command ends it, then the window goes.
+    void quit() {
+        form->mnuQuit_Click();
+        form.reset();
+    }
+};
+
+// One run of the program: prints "name value" lines for the parent.
+int runOnce(const QString& folder, int entries, std::int64_t execNs, bool search) {
+    Launcher launcher(folder);
+    QApplication& app = launcher.app;
+    Form1* form = launcher.form.get();
     PaintProbe probe(*form);
     probe.expect(entries);
-    form->Form_Load();
-    form->Cfg().quickSearch = true;
-    form->show();
+    launcher.start();
     // The launcher's own start-up: the first tick loads the list.
     if (!runUntil(app, [&] { return form->StartedUp() && probe.painted(entries) > 0; })) return 1;
     std::printf("usable %f\nrss %f\npeak %f\n", msSinceNs(execNs), rssMb(), peakMb());
     if (!search) {
         std::printf("quitat %lld\n", static_cast<long long>(nowNs()));
         std::fflush(stdout);
-        form->mnuQuit_Click();
-        delete form;
+        launcher.quit();
         return 0;
     }
     const std::string file = QFile::encodeName(folder + "/Brennomix.ini").toStdString();
@@ -210,13 +249,48 @@ int runOnce(const QString& folder, int entries, std::int64_t execNs, bool search
     std::printf("peakafter %f\n", peakMb());
     std::printf("quitat %lld\n", static_cast<long long>(nowNs()));
     std::fflush(stdout);
-    // As the program quits: the command ends it, then the window goes.
-    form->mnuQuit_Click();
-    delete form;
+    launcher.quit();
     return 0;
 }
 
-// The floor: the file held, one row per line in a QTreeView, nothing else.
+// Searches opened and closed over and over, in one program: prints
+// "cycle n rss" after some of them.
+int runCycles(const QString& folder, int cycles) {
+    Launcher launcher(folder);
+    QApplication& app = launcher.app;
+    Form1* form = launcher.form.get();
+    launcher.start();
+    if (!runUntil(app, [&] { return form->StartedUp(); })) return 1;
+    auto* list = control<ListView>(*form, "List1");
+    auto* box = control<QLineEdit>(*form, "Text2");
+    const int entries = form->Model().shown().count();
+    for (int c = 1; c <= cycles; ++c) {
+        const bool quick = c % 2;
+        const QChar first = QChar(u'a' + c % 26), second = QChar(u'a' + (c / 26) % 26);
+        list->setFocus();
+        if (quick) {
+            key(list, Qt::Key_A + (first.unicode() - u'a'), first);
+        } else {
+            form->mSearch(QStringLiteral("search"));
+            box->setText(first);
+        }
+        box->setText(QString(first) + second);
+        list->viewport()->repaint();
+        form->mSearch(QStringLiteral("disable"));
+        app.processEvents();
+        list->setFocus();
+        key(list, Qt::Key_Backspace);
+        app.processEvents();
+        if (form->Model().shown().count() != entries) return 2;
+        list->viewport()->repaint();
+        if (c == 10 || c % 25 == 0) std::printf("cycle %d %f\n", c, rssMb());
+    }
+    std::printf("usable 0\n");
+    launcher.quit();
+    return 0;
+}
+
+// The floor: the file held, one row per line in a bare view, nothing else.
 class FloorModel : public QAbstractListModel {
 public:
     explicit FloorModel(int rows) : rows_(rows) {}
@@ -226,6 +300,11 @@ public:
     }
     Qt::ItemFlags flags(const QModelIndex&) const override {
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    }
+    void setRows(int rows) {
+        beginResetModel();
+        rows_ = rows;
+        endResetModel();
     }
 
 private:
@@ -243,33 +322,91 @@ protected:
     }
 };
 
-int runFloor(const QString& folder, std::int64_t execNs) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "floor";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+// A bare view of the kind named ("tree" or "table") over `model`.
+std::unique_ptr<QAbstractItemView> floorView(const std::string& kind, FloorModel& model) {
+    std::unique_ptr<QAbstractItemView> view;
+    if (kind == "table") {
+        auto table = std::make_unique<QTableView>();
+        table->verticalHeader()->hide();
+        table->horizontalHeader()->hide();
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        table->setShowGrid(false);
+        view = std::move(table);
+    } else {
+        auto tree = std::make_unique<QTreeView>();
+        tree->setUniformRowHeights(true);
+        tree->setRootIsDecorated(false);
+        tree->setHeaderHidden(true);
+        view = std::move(tree);
+    }
+    view->setModel(&model);
+    view->resize(400, 600);
+    return view;
+}
+
+int runFloor(const QString& folder, std::int64_t execNs, const std::string& kind) {
+    App a;
+    QApplication& app = a.app;
     QFile f(folder + "/Brennomix.ini");
     if (!f.open(QIODevice::ReadOnly)) return 1;
     const QByteArray bytes = textfile::readRest(f);
     FloorModel model(int(std::count(bytes.begin(), bytes.end(), '\n')));
-    QTreeView view;
-    view.setUniformRowHeights(true);
-    view.setRootIsDecorated(false);
-    view.setHeaderHidden(true);
-    view.setModel(&model);
+    const auto view = floorView(kind, model);
     PaintCount paints;
-    view.viewport()->installEventFilter(&paints);
-    view.resize(400, 600);
-    view.show();
+    view->viewport()->installEventFilter(&paints);
+    view->show();
     if (!runUntil(app, [&] { return paints.count > 0; })) return 1;
     std::printf("usable %f\nrss %f\npeak %f\n", msSinceNs(execNs), rssMb(), peakMb());
     return 0;
 }
 
+// The view's share of a keystroke whose search changes half a million
+// rows: `entries` rows shown, then 500,000 others and back, each painted.
+// Prints one "reset" line per change.
+int runReset(int entries, const std::string& kind) {
+    App a;
+    QApplication& app = a.app;
+    const int half = std::min(entries, 500'000);
+    constexpr int kChanges = 20;
+    if (kind == "list") {
+        ShownRows shown;
+        ListView view;
+        view.SetColumnWidth(1, 3900);
+        view.resize(400, 600);
+        view.show();
+        view.Follow(shown);
+        shown.show(std::make_shared<NumberedRows>(entries));
+        if (!runUntil(app, [&] { return view.indexAt(QPoint(5, 5)).isValid(); })) return 1;
+        for (int k = 0; k < kChanges; ++k) {
+            const auto rows = std::make_shared<NumberedRows>(k % 2 ? entries : half);
+            const auto t = bench::Clock::now();
+            shown.show(rows);
+            // What the view put off until the events run is part of it.
+            QCoreApplication::processEvents();
+            view.viewport()->repaint();
+            if (!view.indexAt(QPoint(5, 5)).isValid()) return 2;
+            std::printf("reset %f\n", bench::msSince(t));
+        }
+        return 0;
+    }
+    FloorModel model(entries);
+    const auto view = floorView(kind, model);
+    view->show();
+    if (!runUntil(app, [&] { return view->indexAt(QPoint(5, 5)).isValid(); })) return 1;
+    for (int k = 0; k < kChanges; ++k) {
+        const auto t = bench::Clock::now();
+        model.setRows(k % 2 ? entries : half);
+        QCoreApplication::processEvents();
+        view->viewport()->repaint();
+        if (!view->indexAt(QPoint(5, 5)).isValid()) return 2;
+        std::printf("reset %f\n", bench::msSince(t));
+    }
+    return 0;
+}
+
 struct Figures {
     std::map<std::string, std::vector<double>> values;
-    std::vector<std::vector<double>> first, next;
+    std::vector<std::vector<double>> first, next, cycles;
 };
 
 bool parse(const std::string& out, Figures& f) {
@@ -284,13 +421,15 @@ bool parse(const std::string& out, Figures& f) {
         const int n = std::sscanf(line.c_str(), "%31s %lf %lf %lf", word, &a, &b, &c);
         if (n < 2) continue;
         const std::string w = word;
-        if (w == "first")
+        if (w == "cycle")
+            f.cycles.push_back({a, b});
+        else if (w == "first")
             f.first.push_back({a, b, c});
         else if (w == "next")
             f.next.push_back({a, b, c});
         else
             f.values[w].push_back(a);
-        usable |= w == "usable";
+        usable |= w == "usable" || w == "reset";
     }
     return usable;
 }
@@ -298,8 +437,12 @@ bool parse(const std::string& out, Figures& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 5 && std::string(argv[1]) == "--floor")
-        return runFloor(QFile::decodeName(argv[2]), std::atoll(argv[4]));
+    if (argc == 6 && std::string(argv[1]) == "--floor")
+        return runFloor(QFile::decodeName(argv[2]), std::atoll(argv[4]), argv[5]);
+    if (argc == 6 && std::string(argv[1]) == "--cycles")
+        return runCycles(QFile::decodeName(argv[2]), std::atoi(argv[3]));
+    if (argc == 6 && std::string(argv[1]) == "--reset")
+        return runReset(std::atoi(argv[3]), argv[5]);
     if (argc == 6 && std::string(argv[1]) == "--run-once")
         return runOnce(QFile::decodeName(argv[2]), std::atoi(argv[3]), std::atoll(argv[4]),
                        std::string(argv[5]) == "search");
@@ -320,12 +463,12 @@ int main(int argc, char** argv) {
 
     // How a run is started: the launcher, or the floor.
     auto run = [&](const QString& folder, int count, bool search, Figures& f,
-                   const char* how = "--run-once") {
+                   const char* how = "--run-once", const char* kind = "tree") {
         std::string out;
         const std::int64_t exec = nowNs();
         std::vector<std::string> args = {argv[0], how, QFile::encodeName(folder).toStdString(),
                                          std::to_string(count), std::to_string(exec)};
-        if (std::string(how) == "--run-once") args.push_back(search ? "search" : "start");
+        args.push_back(std::string(how) == "--run-once" ? (search ? "search" : "start") : kind);
         bench::timeTool(args, &out);
         const std::int64_t ended = nowNs();
         if (!parse(out, f)) return false;
@@ -336,13 +479,14 @@ int main(int argc, char** argv) {
     };
 
     // ---- start ----
-    Figures baseline, start, floor;
+    Figures baseline, start, floor, tableFloor;
     std::vector<double> grepCount;
     for (int r = 0; r < runs; ++r) {
         if (!run(small.path(), 20, false, baseline)) return 2;
         grepCount.push_back(bench::timeTool({"grep", "-c", "x", file}));
         if (!run(big.path(), entries, false, start)) return 2;
         if (!run(big.path(), entries, false, floor, "--floor")) return 2;
+        if (!run(big.path(), entries, false, tableFloor, "--floor", "table")) return 2;
     }
     const double usable = bench::median(start.values["usable"]);
     const double grepC = bench::median(grepCount);
@@ -350,22 +494,67 @@ int main(int argc, char** argv) {
                 bench::median(baseline.values["usable"]), bench::median(baseline.values["rss"]));
     std::printf(
         "start %d entries: exec -> usable median %.1f ms (max %.1f), grep -c x %.1f ms, "
-        "ratio %.2f (goal 3)\n",
-        entries, usable, bench::percentile(start.values["usable"], 1.0), grepC, usable / grepC);
+        "ratio %.2f (goal 4); p95 %.2f x the median (goal 1.3)\n",
+        entries, usable, bench::percentile(start.values["usable"], 1.0), grepC, usable / grepC,
+        bench::percentile(start.values["usable"], 0.95) / usable);
     std::printf(
-        "memory: resident %.1f MB, peak %.1f MB: %.2f x and %.2f x the file (goal 2); "
+        "memory: resident %.1f MB, peak %.1f MB: %.2f x and %.2f x the file (goal 1.8); "
         "above the 20-entry start %.2f x the file\n",
         bench::median(start.values["rss"]), bench::median(start.values["peak"]),
         bench::median(start.values["rss"]) / fileMb, bench::median(start.values["peak"]) / fileMb,
         (bench::median(start.values["rss"]) - bench::median(baseline.values["rss"])) / fileMb);
-    const double floorMs = bench::median(floor.values["usable"]);
-    const double floorMb = bench::median(floor.values["peak"]);
+    for (const auto& [kind, f] : {std::pair{"QTreeView", &floor}, {"QTableView", &tableFloor}}) {
+        const double ms = bench::median(f->values["usable"]);
+        const double mb = bench::median(f->values["peak"]);
+        std::printf(
+            "floor (bare Qt program: the file read, a %s of its lines): exec -> painted %.1f ms "
+            "= %.2f x grep -c; peak %.1f MB = %.2f x the file; the launcher against it: start "
+            "%.2f x, peak memory %.2f x\n",
+            kind, ms, ms / grepC, mb, mb / fileMb, usable / ms,
+            bench::median(start.values["peak"]) / mb);
+    }
+
+    // ---- memory over many searches ----
+    {
+        QTemporaryDir mid;
+        if (!write(mid.path() + "/Brennomix.ini", makeList(100'000))) return 1;
+        Figures c;
+        if (!run(mid.path(), 500, false, c, "--cycles")) return 5;
+        std::printf("resident memory over 500 searches (quick and all lists, 100,000 entries):");
+        for (const auto& v : c.cycles)
+            if (int(v[0]) % 100 == 0 || v[0] < 100) std::printf(" %d: %.1f MB", int(v[0]), v[1]);
+        // The trend after the first hundred, fitted through every sample:
+        // what the allocator keeps or gives back between two samples is
+        // noise, growth is a slope.
+        double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+        for (const auto& v : c.cycles) {
+            if (v[0] < 100) continue;
+            n += 1;
+            sx += v[0];
+            sy += v[1];
+            sxx += v[0] * v[0];
+            sxy += v[0] * v[1];
+        }
+        if (n >= 3)
+            std::printf("; trend from 100 to 500: %+.2f kB a search (goal 0)",
+                        (n * sxy - sx * sy) / (n * sxx - sx * sx) * 1024.0);
+        std::printf("\n");
+    }
+
+    // ---- the view's share of a search changing half a million rows ----
+    Figures listReset, treeReset, tableReset;
+    for (int r = 0; r < std::max(1, runs / 2); ++r) {
+        if (!run(big.path(), entries, false, listReset, "--reset", "list") ||
+            !run(big.path(), entries, false, treeReset, "--reset", "tree") ||
+            !run(big.path(), entries, false, tableReset, "--reset", "table"))
+            return 4;
+    }
     std::printf(
-        "floor (bare Qt program: the file read, a QTreeView of its lines): exec -> painted "
-        "%.1f ms = %.2f x grep -c; peak %.1f MB = %.2f x the file\n",
-        floorMs, floorMs / grepC, floorMb, floorMb / fileMb);
-    std::printf("the launcher against the floor: start %.2f x, peak memory %.2f x\n",
-                usable / floorMs, bench::median(start.values["peak"]) / floorMb);
+        "view reset to 500,000 other rows, painted: the list's view median %.1f ms, p95 %.1f "
+        "(goal 5); bare QTreeView %.1f ms, bare QTableView %.1f ms\n",
+        bench::median(listReset.values["reset"]),
+        bench::percentile(listReset.values["reset"], 0.95),
+        bench::median(treeReset.values["reset"]), bench::median(tableReset.values["reset"]));
     std::printf("quit with the list loaded: median %.1f ms (max %.1f) (goal 100)\n",
                 bench::median(start.values["quit"]), bench::percentile(start.values["quit"], 1.0));
 

@@ -15,6 +15,7 @@
 // bus. How mapped, first drawn and painted are told: see xsession.h.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -81,7 +82,8 @@ int main(int argc, char* argv[]) {
         }
     }
     desktop.reset();
-    std::system(("rm -rf '" + tmp + "'").c_str());
+    std::error_code removed;
+    std::filesystem::remove_all(tmp, removed);
     if (!ok || ours.painted.size() != ours.mapped.size() ||
         rofi.painted.size() != rofi.mapped.size()) {
         std::fprintf(stderr, "start: a window was never mapped or painted\n");

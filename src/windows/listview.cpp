@@ -4,7 +4,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyledItemDelegate>
 
 #include <cmath>
 
@@ -12,42 +11,31 @@
 #include "core/lists/contrast.h"
 #include "core/run/keycodes.h"
 
-namespace {
-
-// Every row has the same height, which keeps a list of a million rows cheap
-// to lay out and makes a row findable from a pointer position.
-class FixedRowDelegate : public QStyledItemDelegate {
-public:
-    FixedRowDelegate(const ListView* view, QObject* parent)
-        : QStyledItemDelegate(parent), view_(view) {}
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize s = QStyledItemDelegate::sizeHint(option, index);
-        s.setHeight(view_->RowHeight());
-        return s;
-    }
-
-private:
-    const ListView* view_;
-};
-
-}  // namespace
-
-ListView::ListView(QWidget* parent) : QTreeView(parent) {
+ListView::ListView(QWidget* parent) : QTableView(parent) {
     setModel(&model_);
-    setItemDelegate(new FixedRowDelegate(this, this));
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setAllColumnsShowFocus(true);
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setContextMenuPolicy(Qt::PreventContextMenu);
-    setHeaderHidden(true);
     setMouseTracking(true);
     setTextElideMode(Qt::ElideRight);
-    header()->setStretchLastSection(false);
-    header()->setSectionsMovable(false);
+    setTabKeyNavigation(false);
+    // Every row has the same height, which makes a row findable from a
+    // pointer position and keeps the rows' layout free of their contents.
+    QHeaderView* rows = verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setMinimumSectionSize(1);
+    rows->setDefaultSectionSize(rowHeight_);
+    QHeaderView* columns = horizontalHeader();
+    columns->hide();
+    columns->setStretchLastSection(false);
+    columns->setSectionsMovable(false);
+    columns->setHighlightSections(false);
+    columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     widths_.fill(0);
     applyColumnWidths();
     drawBackColor();
@@ -136,8 +124,7 @@ void ListView::SetTwipsPerPixel(double x, double y) {
 void ListView::SetRowHeight(int pixels) {
     if (pixels < 1 || pixels == rowHeight_) return;
     rowHeight_ = pixels;
-    // The delegate's hint changed: let the view measure its rows again.
-    scheduleDelayedItemsLayout();
+    verticalHeader()->setDefaultSectionSize(pixels);
 }
 
 QRect ListView::RowRect(int i) const {
@@ -176,7 +163,7 @@ void ListView::keyPressEvent(QKeyEvent* e) {
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
             if (mods != Qt::NoModifier) break;
-            QTreeView::keyPressEvent(e);
+            QTableView::keyPressEvent(e);
             reportCurrent();
             return;
         default:
@@ -211,20 +198,20 @@ void ListView::mousePressEvent(QMouseEvent* e) {
     // the row from the position itself or replace the whole list. A click
     // below the rows changes nothing.
     if (indexAt(e->position().toPoint()).isValid()) {
-        QTreeView::mousePressEvent(e);
+        QTableView::mousePressEvent(e);
         reportCurrent();
     }
     mouseEvent(e, onMouseDown, false);
 }
 
 void ListView::mouseReleaseEvent(QMouseEvent* e) {
-    QTreeView::mouseReleaseEvent(e);
+    QTableView::mouseReleaseEvent(e);
     mouseEvent(e, onMouseUp, true);
 }
 
 void ListView::mouseMoveEvent(QMouseEvent* e) {
     // No rubber-band or drag selection: only report the movement.
-    if (e->buttons() == Qt::NoButton) QTreeView::mouseMoveEvent(e);
+    if (e->buttons() == Qt::NoButton) QTableView::mouseMoveEvent(e);
     mouseEvent(e, onMouseMove, false);
 }
 
@@ -237,39 +224,38 @@ void ListView::mouseDoubleClickEvent(QMouseEvent* e) {
 // The desktop's palette or font changed while the program runs: the list
 // is drawn in the new ones at once.
 void ListView::changeEvent(QEvent* e) {
-    QTreeView::changeEvent(e);
+    QTableView::changeEvent(e);
     if (e->type() == QEvent::PaletteChange) drawBackColor();
     if (e->type() == QEvent::FontChange) {
         model_.SetFont(font());
-        scheduleDelayedItemsLayout();
+        viewport()->update();
     }
 }
 
 bool ListView::viewportEvent(QEvent* e) {
-    const bool done = QTreeView::viewportEvent(e);
+    const bool done = QTableView::viewportEvent(e);
     if (e->type() == QEvent::PaletteChange) drawBackColor();
     return done;
 }
 
 bool ListView::event(QEvent* e) {
-    const bool done = QTreeView::event(e);
+    const bool done = QTableView::event(e);
     // A new palette whose list background alone changed leaves the view's
     // own palette as it was: no change event follows.
     if (e->type() == QEvent::ApplicationPaletteChange) drawBackColor();
     return done;
 }
 
-// The view walks every row when it lays them out. Left to itself it does
-// that when it is next shown, between the hotkey and the window's first
-// frame: with a long list that made the rows come up a frame late. A hidden
-// view does it as soon as its rows are replaced, while nobody waits for it.
+// Left to itself the view lays its rows out again when it is next shown,
+// between the hotkey and the window's first frame. A hidden view does it as
+// soon as its rows are replaced, while nobody waits for it.
 void ListView::reset() {
-    QTreeView::reset();
+    QTableView::reset();
     if (!isVisible()) doItemsLayout();
 }
 
 void ListView::updateGeometries() {
-    QTreeView::updateGeometries();
+    QTableView::updateGeometries();
     const int top = viewport()->y();
     if (top == rowsTop_) return;
     rowsTop_ = top;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QTreeView>
+#include <QHeaderView>
+#include <QTableView>
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +19,10 @@ class ShownRows;
 // behaviour only what the launcher relies on is kept: the arrows and Page
 // keys move the current row, a click picks a row, a typed character
 // selects the next row that begins with it; each move is told to the model.
-class ListView : public QTreeView {
+// A table keeps no record per row beside one height each, so a list of a
+// million rows, or a search replacing half of them, costs a few
+// milliseconds to lay out.
+class ListView : public QTableView {
     Q_OBJECT
 
 public:
@@ -34,8 +38,8 @@ public:
     // user's moves of the current row go to it.
     void Follow(ShownRows& shown);
 
-    bool HideColumnHeaders() const { return isHeaderHidden(); }
-    void SetHideColumnHeaders(bool hide) { setHeaderHidden(hide); }
+    bool HideColumnHeaders() const { return horizontalHeader()->isHidden(); }
+    void SetHideColumnHeaders(bool hide) { horizontalHeader()->setHidden(hide); }
     // Columns from 1; a width of 0 hides the column.
     int ColumnWidth(int c) const { return widths_[size_t(c - 1)]; }
     void SetColumnWidth(int c, int twips);

@@ -9,25 +9,11 @@
 
 #include "core/app/shownrows.h"
 #include "core/lists/contrast.h"
+#include "numberedrows.h"
 #include "waitfor.h"
 #include "windows/listview.h"
 
 namespace {
-
-// "Entry 1" to "Entry n", decoded as they are read, like a list file's rows.
-class NumberedRows final : public ListRows {
-public:
-    explicit NumberedRows(int n) : n_(n) {}
-    int count() const override { return n_; }
-    ListEntry entry(int i) const override {
-        ListEntry e;
-        e.title = QStringLiteral("Entry %1").arg(i);
-        return e;
-    }
-
-private:
-    int n_;
-};
 
 // Rows edited the way the launcher's list is: each change hands the rows
 // on screen a new snapshot.
@@ -285,17 +271,58 @@ TEST(MillionRows, LoadScrollAndMoveAtBothEnds) {
     const qint64 scroll = t.elapsed();
     EXPECT_EQ(v.ListItems().Count(), 1'000'000);
     EXPECT_EQ(sb->value(), sb->maximum());
-    shown.setCurrent(1'000'000, true);
+    // The last row is drawn at the bottom of the scrolled view.
+    EXPECT_EQ(v.indexAt(QPoint(5, v.viewport()->height() - 2)).row(), 999'999);
     v.setFocus();
+    // At the top nothing moves further up.
+    shown.setCurrent(1, true);
+    EXPECT_EQ(sb->value(), 0);
+    for (Qt::Key k : {Qt::Key_Up, Qt::Key_PageUp}) {
+        QTest::keyClick(&v, k);
+        EXPECT_EQ(shown.current(), 1) << k;
+    }
+    QTest::keyClick(&v, Qt::Key_PageDown);
+    const int page = shown.current() - 1;
+    EXPECT_GT(page, 1);
+    // At the bottom nothing moves further down; one page up is one page.
+    shown.setCurrent(1'000'000, true);
+    EXPECT_EQ(sb->value(), sb->maximum());
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_PageDown}) {
+        QTest::keyClick(&v, k);
+        EXPECT_EQ(shown.current(), 1'000'000) << k;
+    }
     QTest::keyClick(&v, Qt::Key_Up);
     EXPECT_EQ(shown.current(), 999'999);
+    QTest::keyClick(&v, Qt::Key_PageUp);
+    EXPECT_EQ(shown.current(), 999'999 - page);
+    EXPECT_TRUE(v.selectionModel()->isRowSelected(999'998 - page, {}));
     // A reset to a subset starts again from its first row.
+    t.restart();
     shown.show(std::make_shared<NumberedRows>(500'000));
+    v.viewport()->repaint();
+    const qint64 subset = t.elapsed();
     EXPECT_EQ(shown.current(), 1);
     EXPECT_EQ(v.currentIndex().row(), 0);
     EXPECT_EQ(sb->value(), 0);
-    std::printf("[ figures  ] 1,000,000 rows: reset+layout %lld ms, 50 scroll repaints %lld ms\n",
-                static_cast<long long>(load), static_cast<long long>(scroll));
+    EXPECT_TRUE(v.selectionModel()->selectedRows().isEmpty());
+    // One that keeps a current row far down shows that row, unpicked.
+    shown.show(std::make_shared<NumberedRows>(600'000), 400'000);
+    EXPECT_EQ(v.currentIndex().row(), 399'999);
+    EXPECT_TRUE(v.viewport()->rect().contains(v.RowRect(400'000)));
+    EXPECT_TRUE(v.selectionModel()->selectedRows().isEmpty());
+    QTest::keyClick(&v, Qt::Key_Down);
+    EXPECT_EQ(shown.current(), 400'001);
+    EXPECT_TRUE(shown.marked());
+    // Back to the whole list: every row is there again, the last one too.
+    shown.show(std::make_shared<NumberedRows>(1'000'000));
+    shown.setCurrent(1'000'000, false);
+    EXPECT_EQ(shownText(v.ListItems(), 1'000'000), "Entry 1000000");
+    EXPECT_TRUE(v.viewport()->rect().contains(v.RowRect(1'000'000)));
+    std::printf(
+        "[ figures  ] 1,000,000 rows: reset+layout %lld ms, 50 scroll repaints %lld ms, "
+        "reset to 500,000 and repaint %lld ms\n",
+        static_cast<long long>(load), static_cast<long long>(scroll),
+        static_cast<long long>(subset));
 }
 namespace {
 // A desktop palette in effect for the test's span.

@@ -203,8 +203,11 @@ QByteArray readRest(QFile& file) {
     QByteArray data;
     const qint64 size = file.size() - file.pos();
     if (size > 0 && size < (qint64(1) << 40)) {
+        // In small pages: a buffer asking for large ones is read faster on
+        // the median, but now and then the kernel stops the read to make
+        // room for them, and one start in a few then takes several times
+        // as long.
         data = QByteArray(qsizetype(size), Qt::Uninitialized);
-        preferLargePages(data.constData(), data.size());
         qint64 at = 0;
         while (at < size) {
             const qint64 n = file.read(data.data() + at, size - at);

@@ -73,9 +73,8 @@ ReadStatus readBytes(const QString& path, QByteArray& data, qint64 limit = -1,
 // left as they are.
 void preferLargePages(const void* data, qsizetype bytes);
 
-// The rest of an opened file in one buffer, sized by the file and backed
-// by large pages where it is big, then whatever it grew by meanwhile (or
-// all of a file that tells no size).
+// The rest of an opened file in one buffer, sized by the file, then
+// whatever it grew by meanwhile (or all of a file that tells no size).
 QByteArray readRest(QFile& file);
 
 // True when the plain file at `path` holds exactly `bytes`. Read a block at
