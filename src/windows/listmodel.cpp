@@ -116,7 +116,10 @@ QString ListModel::ColumnName(int c) {
 }
 
 QVariant ListModel::headerData(int section, Qt::Orientation o, int role) const {
-    if (o != Qt::Horizontal || section < 0 || section >= kColumns) return {};
+    // A row's header, never shown, tells a screen reader the row's number.
+    if (o == Qt::Vertical)
+        return role == Qt::AccessibleTextRole ? QVariant(QString::number(section + 1)) : QVariant();
+    if (section < 0 || section >= kColumns) return {};
     if (role == Qt::DisplayRole) return headers_[size_t(section)];
     // Named also while the captions are hidden and empty.
     if (role == Qt::AccessibleTextRole) return ColumnName(section + 1);

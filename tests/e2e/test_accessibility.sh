@@ -50,7 +50,7 @@ E2E_PIDS="$E2E_PIDS $(a11y_services | tr '\n' ' ')"
 expect frame "Brennomix Launcher"
 # The list has the keyboard once the window has it.
 e2e_wait_active "$win"
-e2e_wait 10 has_state tree Entries focused || e2e_fail "the list does not have the keyboard: $(printf '\n%s' "$tree")"
+e2e_wait 10 has_state table Entries focused || e2e_fail "the list does not have the keyboard: $(printf '\n%s' "$tree")"
 for header in Name Filename Path Arguments "RGB colors" Bold; do
     expect "table column header" "$header"
 done
@@ -62,8 +62,10 @@ for button in Back Top "Edit list" Browse Find Help; do
 done
 expect text Search
 expect text Run
-# Nothing but the cells of empty fields goes without a name.
-unnamed=$(awk -F'\t' '$3 == "" && $2 != "table cell"' <<<"$tree")
+# Nothing but the cells of empty fields, and the table's corner that Qt
+# reports and never names, goes without a name.
+unnamed=$(awk -F'\t' '$3 == "" && $2 != "table cell" && $2 != "panel"' <<<"$tree")
+expect "table row header" 3
 [ -z "$unnamed" ] || e2e_fail "objects without a name: $unnamed"
 
 # Tab takes the keyboard from the list to the first button.
@@ -78,7 +80,7 @@ e2e_wait_exit "$E2E_LAUNCHER" 10
 LANGUAGE=de e2e_start_launcher
 e2e_wait_window "Brennomix Launcher" 15 >/dev/null
 read_tree
-expect tree "Einträge"
+expect table "Einträge"
 expect "table column header" "Dateiname"
 expect "table cell" "2. tools, Unterliste"
 expect "push button" "Zurück"
