@@ -93,15 +93,16 @@ e2e_setup() {
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_TMP/no-session-bus"
 
     # Servers of tests running side by side can race for a display number;
-    # the loser is started again.
-    for attempt in 1 2 3; do
+    # the loser is started again. Under a sanitiser build on a loaded
+    # machine two losses in a row have been seen, so a few more tries.
+    for attempt in 1 2 3 4 5; do
         case $E2E_DESKTOP in
             openbox) e2e_start_x openbox ;;
             xfce) e2e_start_x xfce ;;
             weston) e2e_start_weston ;;
             *) e2e_fail "unknown desktop '$E2E_DESKTOP'" ;;
         esac && break
-        [ "$attempt" = 3 ] && e2e_fail "no $E2E_DESKTOP desktop: $(cat "$E2E_TMP"/*.log 2>/dev/null | tail -n 20)"
+        [ "$attempt" = 5 ] && e2e_fail "no $E2E_DESKTOP desktop: $(cat "$E2E_TMP"/*.log 2>/dev/null | tail -n 20)"
         e2e_log "desktop on $DISPLAY unusable, starting another"
     done
     e2e_log "$E2E_DESKTOP on display $DISPLAY, program folder $BRENNOMIX_HOME"
