@@ -12,11 +12,11 @@ printf 'hammer\thammer\r\n' >"$BRENNOMIX_HOME/mTools.ini"
 
 e2e_start_launcher
 win=$(e2e_wait_window "Brennomix Launcher")
-# Keys are taken from the first tick on, 250 ms after start.
-sleep 1
+# Start-up has finished once a key has been handled.
+e2e_settle "$win"
 
 e2e_keys "$win" F8
-sleep 0.5
+e2e_settle "$win"
 e2e_screenshot edit-mode "$win"
 
 # The first row, current since the list was shown, is picked with the
@@ -25,7 +25,7 @@ e2e_keys "$win" Down
 e2e_keys "$win" Up
 e2e_keys "$win" ctrl+Down
 e2e_keys "$win" ctrl+Down
-sleep 0.3
+e2e_settle "$win"
 # Moves only mark the list changed; the file is as it was.
 [ "$(head -c 3 "$list")" = "One" ] || e2e_fail "moving wrote the list: $(cat -A "$list")"
 # The key acts on its release, with Ctrl and Alt still held, as a hand

@@ -23,15 +23,14 @@ printf 'Marker\t%s\t%s/\tfirst "second arg"\r\nOther\tother\r\n' "$apps/mark.sh"
     >"$BRENNOMIX_HOME/Brennomix.ini"
 expected="$work|first|second arg"
 
-# Keys are taken from the first tick on, 250 ms after start.
+# The window once it has handled a key: start-up has finished.
 ready_window() {
-    w=$(e2e_wait_window "Brennomix Launcher")
-    sleep 1
-    echo "$w"
+    win=$(e2e_wait_window "Brennomix Launcher")
+    e2e_settle "$win"
 }
 
 e2e_start_launcher
-win=$(ready_window)
+ready_window
 e2e_screenshot before "$win"
 e2e_keys "$win" 1
 e2e_wait_file "$marker" 10
@@ -44,7 +43,7 @@ kill -0 "$E2E_LAUNCHER" 2>/dev/null && kill "$E2E_LAUNCHER"
 # Stay-open: the window stays after the run.
 rm -f "$marker"
 e2e_start_launcher
-win=$(ready_window)
+ready_window
 e2e_keys "$win" F5
 e2e_keys "$win" 1
 e2e_wait_file "$marker" 10
