@@ -55,6 +55,7 @@
 #include "core/app/shownrows.h"
 #include "core/lists/textfile.h"
 #include "fakeplatform.h"
+#include "followingview.h"
 #include "numberedrows.h"
 #include "windows/form1/form1.h"
 #include "windows/listview.h"
@@ -371,10 +372,7 @@ int runReset(int entries, const std::string& kind) {
     if (kind == "list") {
         ShownRows shown;
         ListView view;
-        view.SetColumnWidth(1, 3900);
-        view.resize(400, 600);
-        view.show();
-        view.Follow(shown);
+        showFollowing(view, shown, 400, 600);
         shown.show(std::make_shared<NumberedRows>(entries));
         if (!runUntil(app, [&] { return view.indexAt(QPoint(5, 5)).isValid(); })) return 1;
         for (int k = 0; k < kChanges; ++k) {

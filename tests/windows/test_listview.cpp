@@ -9,6 +9,7 @@
 
 #include "core/app/shownrows.h"
 #include "core/lists/contrast.h"
+#include "followingview.h"
 #include "numberedrows.h"
 #include "waitfor.h"
 #include "windows/listview.h"
@@ -108,10 +109,7 @@ TEST(ResultRows, ShowTheirLinesTitleAndColourAndCarryTheWholeLine) {
 TEST(ListView, DrawsTheModelsCurrentRowAndReportsTheUsersMoves) {
     Edited e;
     ListView v;
-    v.SetColumnWidth(1, 3900);
-    v.resize(300, 200);
-    v.show();
-    v.Follow(e.shown);
+    showFollowing(v, e.shown);
     e.show({"a", "b", "c"});
     EXPECT_EQ(v.currentIndex().row(), 0);
     EXPECT_FALSE(v.selectionModel()->isRowSelected(0, {}));
@@ -145,10 +143,7 @@ TEST(ListView, DrawsTheModelsCurrentRowAndReportsTheUsersMoves) {
 TEST(ListView, TypedCharacterSelectsTheNextRowBeginningWithIt) {
     Edited e;
     ListView v;
-    v.SetColumnWidth(1, 3900);
-    v.resize(300, 200);
-    v.show();
-    v.Follow(e.shown);
+    showFollowing(v, e.shown);
     e.show({"alpha", "beta", "bravo", "charlie"});
     v.setFocus();
     QTest::keyClick(&v, Qt::Key_B);
@@ -163,10 +158,7 @@ TEST(ListView, TypedCharacterSelectsTheNextRowBeginningWithIt) {
 TEST(ListView, KeepsNoShortcutsOfItsOwnBesideTheLaunchersKeys) {
     Edited e;
     ListView v;
-    v.SetColumnWidth(1, 3900);
-    v.resize(300, 200);
-    v.show();
-    v.Follow(e.shown);
+    showFollowing(v, e.shown);
     e.show({"a", "b", "c"});
     e.shown.setCurrent(2, true);
     v.setFocus();
@@ -227,10 +219,7 @@ TEST(ListView, KeyAndMouseEventsArriveInTheProgramsTerms) {
 TEST(ListView, RowsGivenWhileHiddenAreLaidOutBeforeTheViewIsShownAgain) {
     ShownRows shown;
     CountingView v;
-    v.SetColumnWidth(1, 3900);
-    v.resize(300, 200);
-    v.show();
-    v.Follow(shown);
+    showFollowing(v, shown);
     shown.show(std::make_shared<NumberedRows>(20));
     ASSERT_TRUE(waitFor([&] { return v.indexAt(QPoint(5, 5)).isValid(); }));
     v.hide();
@@ -253,10 +242,7 @@ TEST(ListView, RowsGivenWhileHiddenAreLaidOutBeforeTheViewIsShownAgain) {
 TEST(MillionRows, LoadScrollAndMoveAtBothEnds) {
     ShownRows shown;
     ListView v;
-    v.SetColumnWidth(1, 3900);
-    v.resize(400, 600);
-    v.show();
-    v.Follow(shown);
+    showFollowing(v, shown, 400, 600);
     QElapsedTimer t;
     t.start();
     shown.show(std::make_shared<NumberedRows>(1'000'000));
